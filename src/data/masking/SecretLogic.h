@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The masking that keeps the game's numbers from a memory scanner and from a reader of the save. With a mask whose two
+// top bits are equal, every value from -2^62 to 2^62 - 1 comes back unchanged.
+namespace SecretLogic
+{
+
+constexpr std::int64_t Encode(std::int64_t value, std::int64_t mask)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(value ^ mask) << 1);
+}
+
+constexpr std::int64_t Decode(std::int64_t value, std::int64_t mask)
+{
+    return (value >> 1) ^ mask;
+}
+
+} // namespace SecretLogic
