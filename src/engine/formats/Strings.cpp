@@ -1,0 +1,98 @@
+#include "engine/formats/Strings.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::string ShiftLetters(std::string_view text, char fromA, char toA)
+{
+    std::string shifted(text);
+    for (char& c : shifted)
+        if (c >= fromA && c <= fromA + ('z' - 'a'))
+            c = static_cast<char>(c - fromA + toA);
+    return shifted;
+}
+} // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.emplace_back(text.substr(0, end));
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator)
+{
+    return fmt::to_string(fmt::join(pieces, separator));
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return text.substr(0, 0);
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+}
+
+std::string ToLower(std::string_view text)
+{
+    return ShiftLetters(text, 'A', 'a');
+}
+
+std::string ToUpper(std::string_view text)
+{
+    return ShiftLetters(text, 'a', 'A');
+}
+
+std::string_view FirstUtf16Units(std::string_view text, std::size_t count)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        const bool needsSurrogates = byte >= 0xF0;
+        units += startsCharacter + needsSurrogates;
+        if (units > count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    return ParseNumber<int>(text);
+}
+
+std::optional<std::int64_t> ParseLong(std::string_view text)
+{
+    return ParseNumber<std::int64_t>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text)
+{
+    return ParseNumber<double>(text);
+}
+
+} // namespace engine
