@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Services.h"
+#include "online/platform/HttpUtils.h"
+
+#include <functional>
+#include <string>
+
+// The two steps that every online feature needs: the app start, which finds the servers, and the login, which
+// identifies the player and downloads their data. It also connects the player's social account.
+//
+// Every callback may be empty. A call made while the same step is already running is dropped: it never calls back.
+class StartAndLoginManager : public engine::Service<StartAndLoginManager>
+{
+public:
+    using Action = std::function<void()>;
+    using ReasonHandler = std::function<void(const std::string& reason)>;
+    using SocialLoginHandler = std::function<void(const std::string& facebookId, const std::string& tokenString)>;
+    // isReplace: a fresh local account has taken the place of the previous one.
+    using BindHandler = std::function<void(bool isReplace)>;
+
+    bool IsLogin() const { return m_loginState == LoginState::Successed; }
+
+    // Runs whichever step has not succeeded yet; when both have, onSuccessed runs at once.
+    void CheckStartAndLogin(Action onSuccessed, ReasonHandler onFailed, bool showWaiting);
+    void Start(OstCommon::HttpUtils::SuccessHandler onSuccess, OstCommon::HttpUtils::FailHandler onFail,
+               bool showWaiting);
+    void Login(Action onSuccessed, ReasonHandler onFailed, bool showWaiting);
+    // Forced, the whole start-up runs again; otherwise the player only returns to the start screen.
+    void Logout(bool force);
+
+    // A failure shows its message and calls nothing.
+    void FacebookLogin(SocialLoginHandler onSuccessed);
+    void FacebookLogout();
+    void CheckStartAndBindFacebookAccount(const std::string& facebookId, const std::string& tokenString,
+                                          BindHandler onSuccessed, Action onFailed, bool showWaiting);
+    void BindFacebookAccount(const std::string& facebookId, const std::string& tokenString, BindHandler onSuccessedOut,
+                             Action onFailedOut, bool showWaiting);
+    void LoginAndBindInGame(Action successCallback, Action replaceCallback, Action failedCallback);
+    // Logs in to the social network, remembers that on the device, and binds; a failed binding logs out again.
+    void LoginAndBind(BindHandler onSuccessed, Action onFailed);
+
+private:
+    enum class StepState
+    {
+        Failed,
+        InProgress,
+        Successed
+    };
+    using StartState = StepState;
+    using LoginState = StepState;
+
+    struct LoginAttempt
+    {
+        Action onSuccessed;
+        ReasonHandler onFailed;
+        bool showWaiting;
+    };
+
+    void LoginWithFacebook(const LoginAttempt& attempt);
+    void LoginAsGuest(const LoginAttempt& attempt);
+    void RegisterGuest(const LoginAttempt& attempt);
+    OstCommon::HttpUtils::SuccessHandler ThenDownloadPlayer(const LoginAttempt& attempt);
+    OstCommon::HttpUtils::FailHandler ElseFail(const LoginAttempt& attempt, std::string step);
+    void DownloadPlayer(const LoginAttempt& attempt);
+    void Succeed(const LoginAttempt& attempt);
+    void Fail(const LoginAttempt& attempt, const std::string& reason);
+    bool IsLoggedInAs(const std::string& facebookId) const;
+
+    StartState m_startState = StartState::Failed;
+    LoginState m_loginState = LoginState::Failed;
+};
