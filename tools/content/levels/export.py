@@ -1,0 +1,60 @@
+"""Turns the cities into the layouts and tables that the game loads."""
+
+from collections import Counter
+
+from .layout import LEVEL_COLUMNS
+
+# Every tile set draws these.
+FACES = [f"{suit}{rank}" for suit in "abcf" for rank in range(1, 10)]
+
+
+def assets(cities):
+    """Yields (asset path, JSON value) for every layout and the three tables."""
+    levels = [(number, layout) for number, city in enumerate(cities) for layout in city.layouts]
+    for index, (_, layout) in enumerate(levels):
+        yield f"Level/level{index + 1}", _level_json(layout, index)
+    tables = {
+        "level_data": [
+            {"city": number, **{column: layout.settings[column] for column in LEVEL_COLUMNS}}
+            for number, layout in levels
+        ],
+        "level_pairs_count": [layout.pairs for _, layout in levels],
+        "city_data": [_city_row(number, city) for number, city in enumerate(cities)],
+    }
+    for name, rows in tables.items():
+        yield f"Data/{name}", {"root": {name: rows}}
+
+
+def face_pairs(layout, index):
+    """How many pairs of each face are dealt. A stride through the faces mixes the suits, and each level starts elsewhere."""
+    stride = 11
+    faces = [FACES[(index * 7 + step * stride) % len(FACES)] for step in range(layout.settings["faces"])]
+    return Counter(faces[pair % len(faces)] for pair in range(layout.pairs))
+
+
+def board_order(layout):
+    """The places by board index: layer by layer in reading order, with each lesson's tiles at the indices it names."""
+    pinned = {}
+    for face, indices in layout.lessons:
+        pinned.update(zip(indices, sorted(place for place, drawn in layout.drawn_faces.items() if drawn == face)))
+    others = iter(sorted(set(layout.places) - set(pinned.values())))
+    return [pinned[index] if index in pinned else next(others) for index in range(len(layout.places))]
+
+
+def _level_json(layout, index):
+    places = board_order(layout)
+    _, top, left = map(min, zip(*places))
+    level = {
+        "tiles": [{"type": face, "pairs": pairs} for face, pairs in sorted(face_pairs(layout, index).items())],
+        "positions": [[z, y - top, x - left] for z, y, x in places],
+    }
+    if layout.drawn_faces:
+        for key, position in enumerate(level["positions"]):
+            position.append(key)
+        level["explicitTypes"] = [{"depth": key, "type": layout.drawn_faces[place]} for key, place in enumerate(places)]
+    return level
+
+
+def _city_row(number, city):
+    gate = city.settings or {"unlock_hour": 0, "unlock_coins": 0, "version": 1}
+    return {"city": number, "need_unlock": int(bool(city.settings)), **gate}
