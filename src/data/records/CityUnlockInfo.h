@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/masking/SecretJson.h"
+#include "data/records/AccountRecord.h"
+#include "engine/platform/DateTime.h"
+
+#include <map>
+#include <vector>
+
+// The highest open city, and the wait and the friends' tickets that open a gated one.
+class CityUnlockInfo final : public AccountRecord
+{
+public:
+    static constexpr std::size_t kTicketsNeeded = 3;
+
+    // By city, the friends who sent a ticket, in the order of arrival.
+    using Tickets = std::map<int, std::vector<std::string>>;
+
+    CityUnlockInfo();
+
+    int CityUnlocked() const;
+    void SetCityUnlocked(int city);
+    engine::DateTime NextCityUnlockTime() const;
+    void SetNextCityUnlockTime(engine::DateTime time);
+
+    const Tickets& UnlockFriendMap() const { return m_unlockFriendMap; }
+    void SetUnlockFriendMap(Tickets tickets) { m_unlockFriendMap = std::move(tickets); }
+    std::vector<std::string> TicketSenders(int city) const;
+    // The senders, joined by commas.
+    std::string UnlockFriendMapToString(int city) const;
+    // Fires Events::RefreshCityUnlockFriend when the ticket counts.
+    void AddCityUnlockFriend(int city, const std::string& facebookId);
+
+    // After that level has been passed: opens the next level's city, or starts the wait at its gate.
+    void UpdateCityUnlock(int level);
+    bool CanCityUnlock(int city) const;
+    void UnlockNewCity(int city, bool force);
+
+    engine::Json ToJson() const;
+
+    void Save(const std::string& uidString) const override;
+    void Load(const std::string& uidString) override;
+
+private:
+    void Merge(const engine::Json& json) override;
+
+    SecretJson m_secretJson{SecretJson::Type::Object};
+    Tickets m_unlockFriendMap;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/save/LocalAccountInfoType.h"
+#include "engine/formats/Json.h"
+
+#include <memory>
+#include <string>
+
+class AccountBaseInfo;
+class CityUnlockInfo;
+class ConsumeInfo;
+class FriendLevelInfo;
+class LevelRankInfo;
+class MissionTutorialInfo;
+class PlayerAchievements;
+class PlayerAnalyticsInfo;
+class PlayerBaseInfo;
+class PlayerItems;
+class PlayerLevelInfo;
+class PlayerMissionInfo;
+class RechargeActivityInfo;
+class TutorialInfo;
+
+// One player's profile: fourteen records that are saved one by one. Changing a record saves nothing; the caller saves
+// with the narrowest mask. A reply that must reach this very account, even after a switch, keeps shared_from_this().
+class LocalAccount : public std::enable_shared_from_this<LocalAccount>
+{
+public:
+    LocalAccount();
+    ~LocalAccount();
+    LocalAccount(const LocalAccount&) = delete;
+    LocalAccount& operator=(const LocalAccount&) = delete;
+
+    AccountBaseInfo& mAccountBaseInfo() const;
+    PlayerBaseInfo& mPlayerBaseInfo() const;
+    PlayerLevelInfo& mPlayerLevelInfo() const;
+    CityUnlockInfo& mCityUnlockInfo() const;
+    FriendLevelInfo& mFriendLevelInfo() const;
+    PlayerItems& mPlayerItems() const;
+    PlayerMissionInfo& mPlayerMissionInfo() const;
+    PlayerAchievements& mPlayerAchievements() const;
+    ConsumeInfo& mConsumeInfo() const;
+    TutorialInfo& mTutorialInfo() const;
+    MissionTutorialInfo& mMissionTutorialInfo() const;
+    LevelRankInfo& mLevelRankInfo() const;
+    RechargeActivityInfo& mRechargeActivityInfo() const;
+    PlayerAnalyticsInfo& mPlayerAnalyticsInfo() const;
+
+    void Save(SaveMask mask);
+    void Load(const std::string& uidString);
+
+    // True while it has hardly been saved, so that nothing is lost by giving it up for a social-network profile.
+    bool IsEmpty() const;
+
+    // The level and city progress for the game server; marks the pending levels as sent.
+    engine::Json ToJson();
+    // Merges the server's player object and saves nothing. A record whose share of it is malformed stays as it was,
+    // and the result is false.
+    bool FromJson(const engine::Json& json);
+
+private:
+    struct Records;
+
+    std::unique_ptr<Records> m_records;
+    int m_count = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/formats/Json.h"
+#include "engine/platform/DateTime.h"
+
+#include <set>
+#include <string>
+
+// The friends who have had a free gift from the player today.
+class FriendGiftInfo
+{
+public:
+    FriendGiftInfo();
+
+    void SetSendTime(const std::string& facebookId);
+    // A time of today for a friend who has had a gift, else the start of 1970.
+    engine::DateTime GetSendTime(const std::string& facebookId);
+    bool IsGiftable(const std::string& facebookId);
+
+    void Parse(const engine::Json& ids);
+
+private:
+    void CheckListValid();
+
+    engine::DateTime m_updatedTime;
+    std::set<std::string> m_lastSendList;
+};
