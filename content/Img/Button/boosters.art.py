@@ -1,0 +1,56 @@
+"""The round buttons of the hint, the boosters and the friends' gifts."""
+
+from artkit import *
+
+SHUFFLE = "M-33 -17H-22C-4 -17 -2 17 16 17H31M-33 17H-22C-4 17 -2 -17 16 -17H31M22 -28L33 -17L22 -6M22 6L33 17L22 28"
+UNDO = "M-26 -12H8A20 20 0 0 1 8 28H-14M-11 -29L-28 -12L-11 5"
+
+
+def bulb(edge):
+    return (
+        rect(-12, 14, 24, 22, 7, WHITE, edge, 3)
+        + path("M-13 18C-13 6 -26 2 -26 -13A26 26 0 0 1 26 -13C26 2 13 6 13 18Z", GOLD.fill, edge, 3)
+        + line("M-5 16V4L-9 -6L0 -2L9 -6L5 4V16", GOLD.edge, 2.5)
+        + line("M-9 27H9", edge, 2.5)
+        + glint(-11, -24, 8)
+    )
+
+
+def eye():
+    return (
+        path("M-41 0Q0 -50 41 0Q0 50 -41 0Z", WHITE, BLUE.edge, 3)
+        + circle(0, 0, 18, *TEAL.paint(2))
+        + circle(0, 0, 9, SHADE)
+        + circle(6, -7, 5, WHITE)
+    )
+
+
+def auto_hint():
+    loop = outlined_line("M24 -33A41 41 0 1 0 40 8M30 14L41 4L48 17", WHITE, BLUE.edge, 5, 2)
+    return at(-1, 0, loop, scale=0.98) + at(0, 1, bulb(BLUE.edge), scale=0.76)
+
+
+def extra_time(seconds):
+    return at(0, -11, clock(ORANGE), scale=0.68) + numeral(-1, 27, 41, f"+{seconds}", WHITE, BLUE.edge, 9)
+
+
+def wand():
+    stick = outlined_line("M-29 31L8 -6", VIOLET.base, VIOLET.edge, 8, 2.5) + line("M-29 31L-22 24", WHITE, 8)
+    sparks = [at(x, y, sparkle(), scale=size) for x, y, size in ((-25, -16, 0.24), (26, 25, 0.2), (-8, -36, 0.13))]
+    return stick + at(13, -14, star(), scale=0.52, turn=18) + join(sparks)
+
+
+def generate():
+    faces = {
+        "reset": outlined_line(SHUFFLE, WHITE, BLUE.edge, 8, 2.5),
+        "show_usable": eye(),
+        "3sec_prompt": auto_hint(),
+        "add_60seconds": extra_time(60),
+        "add_20sec": extra_time(20),
+        "magic_solve": wand(),
+        "any_prop": at(0, -1, gift(VIOLET), scale=0.76) + numeral(0, 15, 42, "?", WHITE, VIOLET.edge, 8),
+        "undo": outlined_line(UNDO, WHITE, BLUE.edge, 10, 2.5),
+        "hint": at(0, 1, bulb(GREEN.edge), scale=1.12),
+    }
+    for name, face in faces.items():
+        yield icon(f"Img/Button/btn_game_scene_{name}", 144, at(0, -4, disc(65, GREEN if name == "hint" else BLUE), at(0, 0, face, scale=1.08)))
