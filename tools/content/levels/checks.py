@@ -3,7 +3,7 @@
 import random
 from collections import Counter
 
-from .board import Board, Shape
+from .board import Board
 from .export import FACES, board_order
 
 # Beyond this the tiles get too small to read on a 4:3 screen.
@@ -25,7 +25,7 @@ def check(layout):
     _check_stacking(layout)
     _check_size(layout)
     _check_settings(layout)
-    if not _can_be_cleared(Shape(layout.places), [FACES[0]] * len(layout.places)):
+    if not _can_be_cleared(layout.places, [FACES[0]] * len(layout.places)):
         raise layout.error("undealable: it cannot be taken apart two free tiles at a time")
     if layout.drawn_faces or layout.lessons or layout.hint:
         _check_drawn_faces(layout)
@@ -58,11 +58,11 @@ def _check_settings(layout):
         raise layout.error("no rules line")
     if not 1 <= settings["faces"] <= min(len(FACES), layout.pairs):
         raise layout.error(f"faces must be from 1 to {min(len(FACES), layout.pairs)}")
-    if not 0 < pairs_for(layout, "star_1") < pairs_for(layout, "star_2") < layout.pairs:
+    if not 0 < _pairs_for(layout, "star_1") < _pairs_for(layout, "star_2") < layout.pairs:
         raise layout.error("each star must take more pairs than the one before")
 
 
-def pairs_for(layout, star):
+def _pairs_for(layout, star):
     return -(-layout.pairs * layout.settings[star] // 100)
 
 
@@ -83,25 +83,26 @@ def _check_drawn_faces(layout):
 
 def _check_tutorial(layout):
     places = board_order(layout)
-    board = Board(Shape(places), [layout.drawn_faces[place] for place in places])
-    if board.free_pair_count() < 2:
+    faces = [layout.drawn_faces[place] for place in places]
+    board = Board(places, faces)
+    if sum(len(tiles) // 2 for tiles in board.free_by_face().values()) < 2:
         raise layout.error("fewer than two free pairs: the first shuffle would move tiles")
-    if layout.hint and len(board.free_groups()[layout.hint]) != 2:
+    if layout.hint and len(board.free_by_face()[layout.hint]) != 2:
         raise layout.error(f'the hint needs exactly two free "{layout.hint}"')
-    if not _can_be_cleared(board.shape, board.faces):
+    if not _can_be_cleared(places, faces):
         raise layout.error("its faces cannot be cleared")
     for face, pair in layout.lessons:
-        if not set(pair).issubset(board.free):
+        if not all(map(board.is_free, pair)):
             raise layout.error(f'the two "{face}" are not free when their lesson comes')
         board.remove(pair)
 
 
-def _can_be_cleared(shape, faces):
+def _can_be_cleared(places, faces):
     chooser = random.Random(1)
     for _ in range(CLEARING_ATTEMPTS):
-        board = Board(shape, faces)
-        while matches := board.matches():
-            board.remove(chooser.choice(matches))
+        board = Board(places, faces)
+        while groups := [tiles for tiles in board.free_by_face().values() if len(tiles) > 1]:
+            board.remove(chooser.sample(chooser.choice(groups), 2))
         if not board.live:
             return True
     return False

@@ -6,6 +6,8 @@ from .layout import LEVEL_COLUMNS
 
 # Every tile set draws these.
 FACES = [f"{suit}{rank}" for suit in "abcf" for rank in range(1, 10)]
+# Mixes the suits. It shares no factor with the number of faces, so it reaches them all.
+FACE_STRIDE = 11
 
 
 def assets(cities):
@@ -25,15 +27,14 @@ def assets(cities):
         yield f"Data/{name}", {"root": {name: rows}}
 
 
-def face_pairs(layout, index):
-    """How many pairs of each face are dealt. A stride through the faces mixes the suits, and each level starts elsewhere."""
-    stride = 11
-    faces = [FACES[(index * 7 + step * stride) % len(FACES)] for step in range(layout.settings["faces"])]
+def _face_pairs(layout, index):
+    """How many pairs of each face are dealt. Each level starts elsewhere in the faces."""
+    faces = [FACES[(index + step * FACE_STRIDE) % len(FACES)] for step in range(layout.settings["faces"])]
     return Counter(faces[pair % len(faces)] for pair in range(layout.pairs))
 
 
 def board_order(layout):
-    """The places by board index: layer by layer in reading order, with each lesson's tiles at the indices it names."""
+    """The places by board index: in reading order, layer by layer, but a lesson's tiles where it says."""
     pinned = {}
     for face, indices in layout.lessons:
         pinned.update(zip(indices, sorted(place for place, drawn in layout.drawn_faces.items() if drawn == face)))
@@ -45,7 +46,7 @@ def _level_json(layout, index):
     places = board_order(layout)
     _, top, left = map(min, zip(*places))
     level = {
-        "tiles": [{"type": face, "pairs": pairs} for face, pairs in sorted(face_pairs(layout, index).items())],
+        "tiles": [{"type": face, "pairs": pairs} for face, pairs in sorted(_face_pairs(layout, index).items())],
         "positions": [[z, y - top, x - left] for z, y, x in places],
     }
     if layout.drawn_faces:
