@@ -7,13 +7,12 @@ shifted, and the board's hit test is exact only while the shadow is as large as 
 from typing import NamedTuple
 
 from artkit import *
+from tile_faces import FACES
 
 WIDTH, HEIGHT = 144, 176
 EDGE_X, EDGE_Y = 16, 18
 RADIUS = 17
 
-SUITS = {"a": 9, "b": 9, "c": 9, "f": 4}
-FACES = [f"{suit}{rank}" for suit, ranks in SUITS.items() for rank in range(1, ranks + 1)]
 
 # For each count: the size of a pip, and the rows of pips as (y, xs). No two counts share an outline.
 PIP_ROWS = {

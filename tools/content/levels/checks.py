@@ -3,8 +3,10 @@
 import random
 from collections import Counter
 
+from tile_faces import FACES
+
 from .board import Board
-from .export import FACES, board_order
+from .export import board_order
 
 # Beyond this the tiles get too small to read on a 4:3 screen.
 MAX_COLUMNS, MAX_ROWS, MAX_LAYERS = 14, 8, 5

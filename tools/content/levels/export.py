@@ -2,10 +2,10 @@
 
 from collections import Counter
 
+from tile_faces import FACES
+
 from .layout import LEVEL_COLUMNS
 
-# Every tile set draws these.
-FACES = [f"{suit}{rank}" for suit in "abcf" for rank in range(1, 10)]
 # Mixes the suits. It shares no factor with the number of faces, so it reaches them all.
 FACE_STRIDE = 11
 
