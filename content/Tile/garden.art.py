@@ -3,7 +3,7 @@
 from artkit import *
 from tileset import Material, TileSet, large, pips, set_pictures
 
-IVORY = Material(Tone("#fffef8", "#efe0bd", "#8a7245"), "#d6bf8e", Tone("#27a892", "#177a6b", "#0a3f39"))
+IVORY = Material(Tone("#fffef8", "#efe0bd", "#66512a"), "#d6bf8e", Tone("#27a892", "#177a6b", "#0a3f39"))
 ROSE = Tone("#ff7a98", "#e0305c", "#9c1740")
 LEAF = Tone("#6cc94f", "#23903f", "#14592a")
 LAGOON = Tone("#3fc6b4", "#12867f", "#0a514e")

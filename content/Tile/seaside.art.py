@@ -5,7 +5,7 @@ from tileset import Material, TileSet, inset, large, set_pictures
 
 NAVY = Tone("#4470b8", "#23407e", "#14264f")
 SHALLOWS = clipped(inset(4, WHITE), path("M-80 62q13 -12 26 0t26 0t26 0t26 0t26 0t26 0V90H-80Z", "#5cc4e8", opacity=0.4))
-SEA_GLASS = Material(Tone("#f0fcff", "#b5e3f2", "#3f7d9c"), "#f4f0e4", Tone("#ff8a66", "#e0533c", "#6e1f16"), SHALLOWS)
+SEA_GLASS = Material(Tone("#f0fcff", "#b5e3f2", "#275a78"), "#f4f0e4", Tone("#ff8a66", "#e0533c", "#6e1f16"), SHALLOWS)
 FLAG_TONES = (RED, NAVY, GREEN, ORANGE, VIOLET, TEAL, PINK, BLUE, WOOD)
 
 

@@ -6,7 +6,7 @@ from tileset import Material, TileSet, inset, large, set_pictures
 COCOA = Tone("#8a5230", "#5a2f17", "#2f1608")
 BISCUIT = Tone("#f7cf8a", "#dfa050", "#935a1c")
 PIPING = inset(10, None, WHITE, 5, stroke_dasharray="0.1 10")
-ICING = Material(Tone("#ffeef3", "#ffc3d6", "#a85672"), "#fff1cf", COCOA, PIPING)
+ICING = Material(Tone("#ffeef3", "#ffc3d6", "#803650"), "#fff1cf", COCOA, PIPING)
 ICING_TONES = (RED, BLUE, GREEN, VIOLET, COCOA, TEAL, PINK, ORANGE, BLUE._replace(light="#5f7fe0", base="#3347a8"))
 
 

@@ -70,7 +70,7 @@ def tile(material, drawing=""):
         slab(0, 12, inset(0, material.back.edge))
         + slab(6, 12, inset(2.5, material.back.fill))
         + slab(0, 6, inset(2.5, material.side))
-        + inset(1.25, diagonal(material.face.light, material.face.light, material.face.base), material.face.edge, 2.5)
+        + inset(1.5, diagonal(material.face.light, material.face.light, material.face.base), material.face.edge, 3)
         + inset(4.5, None, diagonal("#ffffffe0", "#ffffff50", "#ffffff00"), 3)
         + material.trim
         + drawing
