@@ -1,0 +1,14 @@
+"""The world map, cut into the background tiles that the main screen streams."""
+
+from artkit import picture
+from world import route
+from world.worldmap import WorldMap
+
+DENSITY = 1.5  # the map is mostly seen zoomed in by this much
+
+
+def generate():
+    painting = WorldMap()
+    for tile in range(route.TILE_COUNT):
+        yield picture(f"Bg/bg{tile + 1:02}", route.TILE_WIDTH, route.HEIGHT,
+                      painting.slice(tile * route.TILE_WIDTH, route.TILE_WIDTH), density=DENSITY)
