@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Services.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+enum class Platform
+{
+    Editor,
+    MacOs,
+    Windows,
+    Linux,
+    Ios,
+    Android,
+    Web
+};
+
+// In pixels.
+struct ScreenInfo
+{
+    int width = 1280;
+    int height = 720;
+    float dpi = 96;
+};
+
+// What the game may know of the machine it runs on. The application sets the facts before the first frame.
+class Device : public Service<Device>
+{
+public:
+    using UrlOpener = std::function<void(const std::string& url)>;
+
+    // Keeps its files in a temporary folder that goes with it.
+    Device();
+    // Makes the folder; throws std::runtime_error, with a message for the player, when it cannot be written.
+    explicit Device(const std::filesystem::path& persistentDataPath);
+    ~Device();
+
+    const std::filesystem::path& PersistentDataPath();
+
+    const ScreenInfo& Screen() const { return m_screen; }
+    void SetScreen(const ScreenInfo& screen) { m_screen = screen; }
+
+    // A name such as "English", "Japanese" or "ChineseSimplified"; "Unknown" for a language without one.
+    const std::string& SystemLanguage() const { return m_language; }
+    void SetSystemLanguage(std::string name) { m_language = std::move(name); }
+    // Two capitals, or empty when the locale names no country.
+    const std::string& Country() const { return m_country; }
+    // Takes both from a locale name such as "pt_BR.UTF-8".
+    void SetLocale(std::string_view locale);
+
+    Platform GetPlatform() const { return m_platform; }
+    void SetPlatform(Platform platform) { m_platform = platform; }
+    std::string Model() const;
+    // The same for one data folder on one machine, even after the folder is emptied; it reveals neither.
+    const std::string& UniqueIdentifier();
+    void SetUniqueIdentifier(std::string id) { m_uniqueIdentifier = std::move(id); }
+
+    bool IsReachable() const { return m_isReachable; }
+    void SetReachable(bool isReachable) { m_isReachable = isReachable; }
+
+    // Shows a web address outside the game; any other kind of address is refused. Without an opener the address is
+    // only recorded, so that no test starts a browser.
+    bool OpenUrl(const std::string& url);
+    void SetUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+    const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    static void OpenInBrowser(const std::string& url);
+
+private:
+    std::filesystem::path m_persistentDataPath;
+    bool m_ownsDataFolder = false;
+    ScreenInfo m_screen;
+    std::string m_language;
+    std::string m_country;
+    Platform m_platform = Platform::Linux;
+    std::string m_uniqueIdentifier;
+    bool m_isReachable = true;
+    UrlOpener m_urlOpener;
+    std::vector<std::string> m_openedUrls;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "framework/text/TextData.h"
+
+#include "engine/core/Log.h"
+#include "framework/assets/AssetLoading.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Vantrel
+{
+
+std::string TextData::Item(std::string_view key) const
+{
+    if (!m_textDictionary)
+        return {};
+    if (const auto entry = m_textDictionary->find(key); entry != m_textDictionary->end())
+        return entry->second;
+    m_missedKeys.emplace(key);
+    return fmt::format("?{}", key);
+}
+
+void TextData::ChooseLanguage(std::string_view language)
+{
+    const std::string_view name = language == "Chinese" ? "ChineseSimplified" : language;
+    m_currentLanguageIndex = std::max(GetLanguageIndex(name), 0);
+    loadText(name);
+}
+
+void TextData::SwitchToNextLanguage()
+{
+    ChooseLanguage(SupportedLanguages[(m_currentLanguageIndex + std::size_t{1}) % SupportedLanguages.size()]);
+}
+
+void TextData::loadText(std::string_view languageName)
+{
+    m_textDictionary.reset();
+    const engine::Json document = Utils::LoadTextJsonFile(languageName, DefaultLanguageName);
+    try
+    {
+        Table table;
+        for (const auto& [key, text] : document["root"].Members())
+            table.emplace(key, text.AsString());
+        m_textDictionary = std::move(table);
+    }
+    catch (const engine::JsonError& error)
+    {
+        engine::Log::Error(fmt::format("cannot load the texts for {}: {}", languageName, error.what()));
+    }
+}
+
+int TextData::GetLanguageIndex(std::string_view language)
+{
+    const auto found = std::ranges::find(SupportedLanguages, language);
+    return found != SupportedLanguages.end() ? static_cast<int>(found - SupportedLanguages.begin()) : -1;
+}
+
+} // namespace Vantrel
