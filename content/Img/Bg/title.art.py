@@ -4,7 +4,7 @@ import random
 
 from artkit import (BLUE, GOLD, GREEN, ORANGE, PINK, TEAL, VIOLET, WHITE, around, at, blur, circle, element, ellipse, icon,
                     line, path, picture, rect, sparkle, star, vertical)
-from world import cities, houses, scenery, vista
+from world import cities, houses, plants, scenery, vista
 
 WIDTH = 2400
 DAWN = ("#4a9ce4", "#b4e0f4", "#ffd9a0")
@@ -13,23 +13,25 @@ DAWN = ("#4a9ce4", "#b4e0f4", "#ffd9a0")
 def title():
     """The journey at a glance. The middle is left open for the logo and the buttons."""
     rng = random.Random("title")
-    svg = vista.sky(rng, DAWN, WIDTH) + scenery.sun(WIDTH / 2, 620, 84)
+    svg = vista.sky(rng, DAWN, WIDTH)
     for x, height in ((60, 330), (330, 420), (640, 270), (1790, 280), (2060, 410), (2340, 320)):
         svg += scenery.peaks(rng, x, vista.SHORE, height, "#a4b4e4")
     for x in (0, 380, 760, 1660, 2020, 2400):
         svg += scenery.hills(rng, x, vista.SHORE, rng.uniform(130, 180), "#8cc8a8")
-    svg += vista.mist(DAWN[2], WIDTH, 0.5) + vista.water(rng, "#35b0dc", DAWN[2], WIDTH)
+    svg += vista.mist(DAWN[2], WIDTH, 0.35) + scenery.sun(WIDTH / 2, 650, 84)
+    svg += vista.water(rng, "#35b0dc", DAWN[2], WIDTH)
     svg += "".join(ellipse(WIDTH / 2 + rng.uniform(-30, 30), vista.SHORE + 10 + 17 * k, 120 - 7 * k, 3.5, "#fff6d0",
                            opacity=0.7 - 0.05 * k) for k in range(12))
     for city, x, y, scale in ((cities.FROSTPEAK, 880, 694, 0.42), (cities.AMBERWOOD, 1520, 694, 0.42),
-                              (cities.EMERALD_FALLS, 110, 712, 0.62), (cities.STARLIGHT_SPIRE, 2300, 712, 0.62),
+                              (cities.EMERALD_FALLS, 110, 712, 0.62), (cities.STARLIGHT_SPIRE, 2280, 712, 0.62),
                               (cities.SAFFRON_DUNES, 400, 730, 0.75), (cities.LANTERN_BAY, 2020, 730, 0.85),
                               (cities.TULIPWICK, 660, 810, 0.95), (cities.MARIGOLD_HARBOUR, 1750, 810, 1.1)):
         svg += vista.headland(rng, city, x, scale, y)
     svg += houses.sailboat("#e8503f").at(1440, 790, 0.7) + houses.sailboat("#3f7fd0").at(1000, 760, 0.5, flip=True)
     svg += houses.balloon("#e8503f").at(430, 300, 1.5) + houses.balloon("#7a5ad0").at(1990, 240, 1.1)
     harbour = cities.MARIGOLD_HARBOUR
-    svg += scenery.birds(640, 200, WHITE) + vista.corners(rng, harbour.ground, cities.TULIPWICK.trees[1:3], harbour.details, WIDTH)
+    shrubs = [plants.bush("#45a552", "#ff9ad0"), plants.bush("#4fb04c", "#ffb02e")]
+    svg += scenery.birds(640, 200, WHITE) + vista.corners(rng, harbour.ground, shrubs, harbour.details, WIDTH)
     return picture("Img/Bg/title", WIDTH, vista.HEIGHT, svg)
 
 
@@ -55,12 +57,12 @@ def lettering(word, y, size, face, edge):
 
 
 def logo():
-    fan = [at(0, 620, at(0, -770, tile(face), scale=1.1), turn=turn)
+    fan = [at(0, 620, at(0, -796, tile(face), scale=1.1), turn=turn)
            for face, turn in ((LEAF, -17), (DROP, 17), (BLOSSOM, -8.6), (MOON, 8.6), (at(0, 0, star(), scale=0.72), 0))]
     rims, words = zip(lettering("Tessorin", 62, 214, vertical("#fffbd0", GOLD.light, ORANGE.light, ORANGE.base), "#8a3c08"),
                       lettering("Pelmuk", 226, 180, vertical("#f0e4ff", "#bea0ff", VIOLET.light), VIOLET.edge))
     glints = [at(x, y, sparkle(), scale=scale) for x, y, scale in ((-390, -100, 0.5), (392, -92, 0.4), (350, 180, 0.5), (-346, 170, 0.34))]
-    return picture("Img/Bg/logo", 900, 540, fan, rims, words, glints, origin=(450, 236), density=1.5)
+    return picture("Img/Bg/logo", 900, 570, fan, rims, words, glints, origin=(450, 262), density=1.5)
 
 
 def app_icon():

@@ -1,10 +1,9 @@
 """What the game lays over the world map: clouds, the city gate and the coming-soon sign."""
 
-import math
 import random
 
-from artkit import (GOLD, RED, WOOD, Tone, circle, ellipse, framed_paper, line, mirrored, path, picture, rect,
-                    vertical)
+from artkit import (GOLD, RED, WOOD, Tone, circle, clipped, ellipse, framed_paper, join, line, mirrored, path,
+                    picture, rect, vertical)
 from world import houses, plants
 from world.brush import SHADOW, pennant
 
@@ -13,19 +12,16 @@ DOORWAY = "M-58 0V-62A58 54 0 0 1 58 -62V0"
 
 
 def cloud(number):
-    """A billow whose middle 660 by 330 units are opaque, so that rows of them hide what lies below."""
+    """A heap of billows whose middle 660 by 300 units are opaque, so that rows of them hide what lies below."""
     rng = random.Random(number)
-
-    def ring(rx, ry, count, radius):
-        angles = (math.tau * (k + rng.uniform(-0.2, 0.2)) / count for k in range(count))
-        return [(rx * math.cos(angle), ry * math.sin(angle), radius * rng.uniform(0.8, 1.15)) for angle in angles]
-
-    puffs = ring(350, 150, 14, 112)
-    body = [ellipse(0, 0, 360, 170, "#ffffff")]
-    body[:0] = [[circle(x, y + drop, r + grow, colour) for x, y, r in puffs]
-                for drop, grow, colour in ((6, 3, "#c4cdf0"), (2, 0, "#e2e8fc"), (-12, -10, "#ffffff"))]
-    for x, y, r in ring(190, 50, 4, 76):
-        body += [circle(x, y, r, vertical("#ffffff00", "#ffffff00", "#e2e8fc")), circle(x - 4, y - 15, r, "#ffffff")]
+    billow = vertical("#ffffff", "#f4f4ff", "#d6d9f8", "#c2c6f0")
+    body = [ellipse(0, 50, 400, 160, "#d6d9f8")]
+    for y, reach, count, radius in ((-90, 250, 4, 120), (20, 360, 6, 104), (130, 290, 5, 96)):
+        spots = [reach * (2 * k / (count - 1) - 1) for k in range(count)]
+        puffs = [(x + rng.uniform(-12, 12), y + rng.uniform(-26, 26) + abs(x) / 12, radius * rng.uniform(0.82, 1.12))
+                 for x in spots]
+        top, bottom = y - radius * 1.4, y + radius * 1.6
+        body.append(clipped(join(circle(*puff, "#fff") for puff in puffs), rect(-490, top, 980, bottom - top, 0, billow)))
     return picture(f"Img/Map/cloud_{number}", 980, 590, body, origin=(490, 290))
 
 

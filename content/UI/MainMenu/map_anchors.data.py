@@ -1,20 +1,20 @@
 """What stands where on the world map: the anchor layout, and the clouds over each city that is still shut."""
 
 import random
+from pathlib import Path
 
 from artkit import element
-from assets import XmlAsset
+from assets import ContentError, XmlAsset
+from levels.layout import read_cities
 from world import route
+from world.cities import CLOUDHAVEN
 
-CLOUD_FRONT = 400  # from an island's start, so that its gate stays in sight
-
-# The layers of a shield, from the thickest to the thinnest: the heights of their rows of clouds, each with its opacity.
-CLOUD_LAYERS = {
-    "pan_level_1": [(90, 1), (380, 1), (670, 1), (960, 1)],
-    "pan_level_2": [(60, 1), (370, 0.75), (690, 0.85), (990, 1)],
-    "pan_level_3": [(10, 0.9), (730, 0.7), (1010, 1)],
-}
+CLOUD_FRONT = 480  # from an island's start, so that its gate stays in sight
 CLOUD_SPACING = 640
+
+# The layers of a shield, from the thickest to the thinnest, as the heights of their rows of clouds.
+CLOUD_LAYERS = {"pan_level_1": (60, 360, 660, 960), "pan_level_2": (0, 620, 920), "pan_level_3": (-110, 800, 1060)}
+CLOSED_CITY_ROWS = (730, 990)  # its castle rises out of the clouds
 
 
 def anchor(name, point, size):
@@ -31,7 +31,7 @@ def anchors():
     for city, island in enumerate(route.ISLANDS):
         middle = (island.left + island.width // 2, route.HEIGHT // 2)
         yield anchor(f"trigger_city_{city}", middle, (island.width + 200, route.HEIGHT))
-        yield anchor(f"holder_cloud_{city}", shield_centre(island), (island.width + 600, route.HEIGHT))
+        yield anchor(f"holder_cloud_{city}", shield_centre(island), (island.width + 700, route.HEIGHT))
         if city > 0:
             yield anchor(f"holder_ticket_icon_{city}", island.gate, (320, 480))
         for stop, friend in zip(island.stops, island.friend_spots()):
@@ -43,20 +43,33 @@ def anchors():
 
 def shield(island):
     rng = random.Random(island.city.name)
-    columns = max(2, island.width // CLOUD_SPACING)
 
-    def cloud(column, row, y, opacity):
-        x = (column + 0.5) * CLOUD_SPACING - island.width // 2 + 110 * (row % 2) + rng.randint(-20, 20)
-        return element("image", sprite=f"Img/Map/cloud_{rng.randint(1, 3)}", alpha=opacity,
+    def cloud(column, row, y):
+        x = (column + 0.5) * CLOUD_SPACING - island.width // 2 + 130 * (row % 2) + rng.randint(-20, 20)
+        return element("image", sprite=f"Img/Map/cloud_{rng.randint(1, 3)}",
                        pos=f"{x:.0f} {route.HEIGHT // 2 - y + rng.randint(-24, 24)}")
 
-    layers = [element("node", [cloud(column, row, *band) for row, band in enumerate(rows) for column in range(columns)],
-                      name=name) for name, rows in CLOUD_LAYERS.items()]
-    drift = element("clip", element("track", dx="0:0 5:26 10:0", target="pan_drift"), name="drift", loop="true")
-    return element("node", element("node", layers, name="pan_drift"), drift, anchor="top-left", play="drift")
+    def layer(name, rows):
+        if island.city is CLOUDHAVEN:
+            rows = CLOSED_CITY_ROWS
+        columns = range(island.width // CLOUD_SPACING)
+        return element("node", [cloud(column, row, y) for row, y in enumerate(rows) for column in columns], name=name)
+
+    layers = element("node", [layer(name, rows) for name, rows in CLOUD_LAYERS.items()], name="pan_drift")
+    drift = element("clip", element("track", target="pan_drift", dx="0:0 5:26 10:0"), name="drift", loop="true")
+    return element("node", layers, drift, anchor="top-left", play="drift")
+
+
+def check_level_counts():
+    """Anchors are matched to levels by position, so one too few would move every later level to the wrong place."""
+    levels = [len(city.layouts) for city in read_cities(Path(__file__).parents[2] / "Level")]
+    stops = [len(island.stops) for island in route.ISLANDS]
+    if levels != stops:
+        raise ContentError(f"the cities have {levels} levels, but the map's route has {stops} stops")
 
 
 def generate():
+    check_level_counts()
     yield XmlAsset("UI/MainMenu/main_menu_holder_content", element("node", anchors(), anchor="top-left"))
     for city, island in enumerate(route.ISLANDS):
         yield XmlAsset(f"UI/MainScene/cloud_shield_{city}", shield(island))

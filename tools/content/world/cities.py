@@ -26,12 +26,13 @@ class City:
     feature: object  # draws what lies flat in the open land: one of the fields or pools in scenery
     night: bool = False
     woodland: float = 0.8  # how thickly the trees stand
+    outposts: bool = False  # whether small copies of the landmark dot the land
     drifting: str = ""  # what floats in the air
     fields: tuple = ()  # the colours of the flower rows that lie before the city in place of water
 
     @property
     def cloud(self):
-        return mix("#ffffff", self.sky[2], 0.3)
+        return mix("#ffffff", self.sky[2], 0.15)
 
 
 _RED_ROOF = "#e8603f"
@@ -47,7 +48,7 @@ MARIGOLD_HARBOUR = City(
     trees=[plants.tree(_SPRING), plants.tree("#45a552", "#ffa52c"), plants.poplar("#379a55"), plants.tree("#72c245")],
     details=[plants.flowers("#ffa51f", "#c8581a"), plants.flowers("#ffd23f", "#e8801a"), plants.flowers("#fff"),
              plants.bush(_SPRING, "#ffb02e"), plants.rock("#b8b0a8")],
-    boat=houses.sailboat("#e8503f"), feature=scenery.flower_field(("#ffa51f", "#ffd23f", "#ff8420")))
+    boat=houses.sailboat("#e8503f"), feature=scenery.flower_field(("#ffa51f", "#ffd23f", "#ff8420"), plants.marigold))
 
 TULIPWICK = City(
     name="Tulipwick", sky=("#62aef0", "#b9e2fa", "#ffe6ee"), water="#4aaee4", ground="#7ccb62", cliff="#b98356",
@@ -58,8 +59,8 @@ TULIPWICK = City(
            plants.poplar("#62b845")],
     details=[houses.sheep(), houses.fence(), houses.haystack(), plants.flowers("#ff6f91"), plants.flowers("#fff"),
              plants.bush(_SPRING, "#ff9ad0")],
-    boat=houses.sailboat("#3f7fd0"), feature=scenery.flower_field(_TULIPS), fields=_TULIPS,
-    woodland=0.6)
+    boat=houses.sailboat("#3f7fd0"), feature=scenery.flower_field(_TULIPS, plants.tulip), fields=_TULIPS,
+    woodland=0.6, outposts=True)
 
 SAFFRON_DUNES = City(
     name="Saffron Dunes", sky=("#58b4e0", "#ffe6b8", "#ffb570"), water="#27bcc8", ground="#f7c868", cliff="#d47f45",

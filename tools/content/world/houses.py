@@ -192,3 +192,13 @@ def balloon(colour, stripe="#fff3d6"):
 
     basket = line("M-8 -26L-6 -10M8 -26L6 -10", WOOD, 1.5) + rect(-8, -12, 16, 12, 3, WOOD)
     return Piece(basket + gore(1, colour) + gore(0.66, stripe) + gore(0.28, colour), 80, 112)
+
+
+def pier():
+    """A landing stage along the shore, with the day's catch on it."""
+    svg = line("M-62 -14V6M-20 -14V6M22 -14V6M62 -14V6", shaded(WOOD), 7) + rect(-70, -16, 140, 8, 2, WOOD)
+    svg += path("M-62 -46H62L70 -15H-70Z", "#d9a05e")
+    svg += line("".join(f"M{12.4 * k:.0f} -45L{14 * k} -16" for k in range(-4, 5)), "#a8703c", 2)
+    svg += rect(-52, -52, 20, 26, 6, "#a8603a") + line("M-52 -45h20M-52 -33h20", "#5c5468", 2)
+    svg += "".join(ellipse(x, -43, 4, 9, "#bfe0f0") for x in (20, 29, 38)) + block(29, -25, 32, 17, "#f0c888")
+    return Piece(svg + circle(-4, -8, 8, None, "#fff", 5) + line("M-4 -16v0M-4 0v0", "#e8503f", 6), 140, 54)

@@ -4,6 +4,8 @@ from artkit.svg import circle, ellipse, line, path, rect
 
 from .brush import SNOW, WOOD, Piece, glow, lit, place, shaded, sparkle
 
+_FRUIT_SPOTS = ((-32, -56), (-21, -47), (-17, -78), (-9, -96), (4, -84), (24, -82), (16, -64), (-4, -58), (31, -52))
+
 
 def _foliage(clumps, leaf):
     return ("".join(circle(x, y, r, shaded(leaf, 0.24)) for x, y, r in clumps)
@@ -14,8 +16,8 @@ def _foliage(clumps, leaf):
 def tree(leaf, fruit=None, bark=WOOD):
     trunk = path("M-10 1Q-4 -12 -5 -50H5Q4 -12 11 1Q0 4 -10 1", bark) + line("M0 -22L15 -42", bark, 5)
     crown = _foliage([(-24, -56, 22), (24, -56, 22), (-8, -84, 25), (17, -78, 20), (0, -58, 23)], leaf)
-    spots = ((-28, -52), (-14, -76), (6, -92), (20, -70), (-2, -54), (29, -50)) if fruit else ()
-    return Piece(trunk + crown + "".join(circle(x, y, 4.2, fruit) for x, y in spots), 88, 108)
+    spots = _FRUIT_SPOTS if fruit else ()
+    return Piece(trunk + crown + "".join(circle(x, y, 3.2, fruit) for x, y in spots), 88, 108)
 
 
 def poplar(leaf, bark=WOOD):
@@ -90,6 +92,11 @@ def tulip(petal):
            + path("M-7 -28L-3 -24L0 -29L3 -24L7 -28Q9 -14 0 -14Q-9 -14 -7 -28", petal)
            + path("M3 -24L7 -28Q9 -14 0 -14Q4 -18 3 -24", shaded(petal, 0.15)))
     return Piece(svg, 18, 29)
+
+
+def marigold(petal):
+    ruff = "".join(place(circle(0, -5.5, 3.8, petal), turn=45 * k) for k in range(8)) + circle(0, 0, 4, shaded(petal, 0.25))
+    return Piece(line("M0 0V-16", "#3f9a48", 2) + ellipse(0, -4, 9, 4, "#3f9a48") + place(ruff, 0, -19), 18, 29)
 
 
 def mushrooms(cap, luminous=False):

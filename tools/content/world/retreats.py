@@ -99,7 +99,7 @@ def northern_lights(width):
 
 def balloon_festival(width):
     rng = random.Random("balloons")
-    svg = _backdrop(width, "#7c8ce4", "#eca8d0", "#ffd4a4", "#ffe8c8") + scenery.sun(width / 2, 690, 90)
+    svg = _backdrop(width, "#7c8ce4", "#eca8d0", "#ffd4a4", "#ffe8c8") + scenery.sun(width / 2, 620, 90)
     for y, scale, colour in ((770, 1.3, "#ffd8c8"), (900, 2.0, "#fcc4cc"), (1060, 2.8, "#ffe8ec")):
         svg += "".join(scenery.cloud(x, y + rng.uniform(-18, 18), scale * rng.uniform(0.85, 1.15), colour, flip=rng.random() < 0.5)
                        for x in range(0, width + 200, round(150 * scale)))

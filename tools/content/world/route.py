@@ -17,11 +17,11 @@ STRAIT = 150  # water between two islands, at the road
 
 _OPEN_SEA = 256  # before the first island
 _STRETCH = 1.1
-_FIRST_STOP = 420  # from an island's start: past the bridge and the gate
-_GATE = 210
-_LAST_STOP = 180  # before an island's end
-_BESIDE = ((-66, -76), (66, -76), (-100, -10), (100, -10))
-_ELBOW_ROOM = 112
+_FIRST_STOP = 440  # from an island's start: past the bridge and the gate
+_GATE = 232
+_LAST_STOP = 170  # before an island's end
+_BESIDE = ((-62, -76), (62, -76), (-30, -94), (30, -94), (-100, -10), (100, -10))
+_ELBOW_ROOM = 106
 
 
 @dataclass(frozen=True)
@@ -32,6 +32,7 @@ class _Plan:
     landmark: tuple
     villages: list
     features: list
+    piers: tuple = ()  # where they lie along the front shore
     width: int = 10 * TILE_WIDTH
     levels: int = 15
 
@@ -39,21 +40,21 @@ class _Plan:
 _PLANS = [
     _Plan([(400, 610), (600, 500), (820, 600), (980, 770), (1280, 770), (1480, 600), (1640, 450), (1860, 500), (2000, 680)],
           landmark=(1130, 590), villages=[(330, 440), (840, 400), (1760, 740), (2040, 410)],
-          features=[(590, 760), (1450, 370)]),
+          features=[(590, 760), (1450, 370)], piers=(480, 740, 1500, 1760)),
     _Plan([(400, 640), (560, 770), (780, 720), (860, 500), (1060, 430), (1240, 560), (1340, 760), (1640, 780), (1880, 700), (2020, 580)],
           landmark=(1600, 600), villages=[(360, 430), (1960, 420)],
           features=[(580, 520), (1040, 700), (1010, 836), (1340, 360), (1930, 850)]),
     _Plan([(400, 640), (560, 770), (860, 780), (1100, 700), (1200, 490), (1420, 440), (1560, 620), (1720, 770), (1940, 720)],
           landmark=(760, 590), villages=[(330, 440), (1850, 440), (1200, 850)], features=[(1850, 580), (1400, 730)]),
     _Plan([(400, 590), (560, 450), (780, 500), (860, 700), (1060, 780), (1380, 770), (1560, 640), (1660, 460), (1880, 460), (2020, 620)],
-          landmark=(1200, 596), villages=[(330, 810), (930, 400), (1460, 420), (1880, 790)],
-          features=[(590, 720), (1780, 660)]),
+          landmark=(1200, 596), villages=[(330, 810), (860, 380), (1560, 370), (1880, 790)],
+          features=[(590, 720), (1780, 660)], piers=(700, 1600)),
     _Plan([(400, 630), (560, 760), (760, 700), (820, 490), (1020, 440), (1160, 600), (1280, 770), (1600, 785), (1880, 740), (2030, 620)],
           landmark=(1600, 596), villages=[(480, 480), (1000, 800), (2000, 430)], features=[(520, 560), (1250, 380)]),
     _Plan([(400, 620), (540, 760), (860, 790), (1140, 740), (1260, 520), (1440, 440), (1600, 580), (1700, 760), (1920, 760), (2040, 640)],
           landmark=(820, 590), villages=[(1900, 470), (1420, 790)], features=[(1840, 580), (360, 420)]),
     _Plan([(400, 600), (540, 460), (740, 470), (840, 660), (1000, 780), (1320, 780), (1520, 680), (1620, 480), (1840, 450), (2000, 600)],
-          landmark=(1190, 600), villages=[(560, 700), (1440, 400), (1900, 800)], features=[(400, 820), (1790, 690)]),
+          landmark=(1190, 600), villages=[(560, 700), (1480, 390), (1900, 800)], features=[(400, 820), (1790, 690)]),
     _Plan([(400, 640), (540, 770), (760, 740), (840, 520), (1020, 440), (1180, 570), (1280, 760), (1580, 790), (1860, 750), (2020, 630)],
           landmark=(1600, 596), villages=[(480, 450), (1990, 430), (1020, 800)], features=[(540, 560), (1010, 690)]),
     _Plan([(420, 650), (620, 750), (860, 740), (1000, 660)], landmark=(1000, 600), villages=[(480, 450)],
@@ -74,6 +75,7 @@ class Island:
     landmark: tuple
     villages: list
     features: list
+    piers: list
 
     @property
     def right(self):
@@ -81,11 +83,15 @@ class Island:
 
     def friend_spots(self):
         """Where a friend's head stands beside each level: as high up as there is room for."""
-        taken, spots = [*self.stops, self.gate], []
+        gate_tower = (self.gate[0] + 100, self.gate[1] - 80)
+        taken, spots = [*self.stops, gate_tower], []
         for x, y in self.stops:
-            others = [point for point in taken + spots if point != (x, y)]
-            choices = [(x + dx, y + dy) for dx, dy in _BESIDE]
-            spots.append(max(choices, key=lambda spot: min(_ELBOW_ROOM, *(math.dist(spot, o) for o in others))))
+            def room(spot):
+                from_icons = (math.dist(spot, other) for other in taken if other != (x, y))
+                from_heads = (math.dist(spot, other) + 30 for other in spots)
+                return min(_ELBOW_ROOM, *from_icons, *from_heads)
+
+            spots.append(max(((x + dx, y + dy) for dx, dy in _BESIDE), key=room))
         return spots
 
 
@@ -125,7 +131,7 @@ def _lay_out():
         last_stop = 800 if last else plan.width - _LAST_STOP
         yield Island(city, left, plan.width, road, (left + _GATE, BRIDGE_Y),
                      _evenly(road, left + _FIRST_STOP, left + last_stop, plan.levels), moved([plan.landmark])[0],
-                     moved(plan.villages), moved(plan.features))
+                     moved(plan.villages), moved(plan.features), [left + x * _STRETCH for x in plan.piers])
         left += plan.width
 
 

@@ -1,8 +1,7 @@
 """The large things of a landscape: skies, mountain ranges, fields and pools."""
 
-from artkit.svg import circle, ellipse, line, mix, path, rect
+from artkit.svg import circle, clipped, ellipse, line, mix, path, rect
 
-from . import plants
 from .brush import SNOW, blob, faded, glow, lit, place, shaded, sparkle, through
 
 
@@ -15,8 +14,8 @@ FIREFLY = glow(0, 0, 20, "#fff3a0", 0.8) + circle(0, 0, 2.6, "#fffbd8")
 
 def cloud(x, y, scale, colour="#ffffff", opacity=1.0, flip=False):
     outline = "M-110 0a26 26 0 0 1 10 -50a40 40 0 0 1 58 -28a52 52 0 0 1 98 10a34 34 0 0 1 46 26a22 22 0 0 1 4 42Z"
-    belly = path("M-110 0q-14 -4 -19 -16q40 14 70 -4q44 18 84 -2q44 20 97 2q-2 16 -16 20Z", mix(colour, "#9a9ce0", 0.22))
-    return faded(place(path(outline, colour) + belly, x, y, scale, flip=flip), opacity)
+    belly = path("M-140 0v-22q46 20 80 2q44 18 84 -2q50 22 110 -2V0Z", mix(colour, "#9ab4f0", 0.24))
+    return faded(place(path(outline, colour) + clipped(path(outline, "#fff"), belly), x, y, scale, flip=flip), opacity)
 
 
 def sun(x, y, radius):
@@ -92,13 +91,13 @@ def _plot(soil):
     return line(outline, shaded(soil, 0.12), 14) + path(outline, soil)
 
 
-def flower_field(colours):
+def flower_field(colours, flower):
     def paint(rng):
         svg, first = _plot("#5aab4c"), rng.randrange(len(colours))
         for row in range(5):
             colour, left, y = colours[(first + row) % len(colours)], -122 - 6.5 * row, -36 + 21.5 * row
             svg += line(f"M{left} {y - 8}h270", shaded(colour, 0.22), 13)
-            svg += "".join(plants.tulip(colour).at(left + 13.5 * k, y + 3 + (k % 2) * 3, 0.82) for k in range(21))
+            svg += "".join(flower(colour).at(left + 13.5 * k, y + 3 + (k % 2) * 3, 0.82) for k in range(21))
         return svg
 
     return paint

@@ -19,8 +19,8 @@ def sky(rng, colours, width, night=False, light=None):
     if light:
         svg += scenery.moon(*light, 58) if night else scenery.sun(*light, 60)
     for k, x in enumerate(range(90, width + 100, 330)):
-        svg += scenery.cloud(x, (170, 350, 110, 290)[k % 4] + rng.uniform(-25, 25), rng.uniform(0.8, 1.5),
-                             mix("#ffffff", colours[2], 0.35), 0.2 if night else rng.uniform(0.45, 0.8), k % 2 == 1)
+        svg += scenery.cloud(x, (170, 350, 110, 290)[k % 4] + rng.uniform(-25, 25), rng.uniform(0.6, 1.25),
+                             mix("#ffffff", colours[2], 0.14), 0.16 if night else rng.uniform(0.75, 0.95), k % 2 == 1)
     return svg
 
 
@@ -61,14 +61,14 @@ def _flower_rows(colours, width):
     svg = rect(0, SHORE, width, HEIGHT - SHORE, 0, "#4f9f48")
     rows = [(row, colours[row // 2 % len(colours)]) for row in range(-width // 90, width // 90 + 1)]
     for row, colour in rows:
-        strip = [point(row - 0.36, 0), point(row + 0.36, 0), point(row + 0.36, 1), point(row - 0.36, 1)]
-        svg += path(through(strip), mix(colour, "#4f9f48", 0.22))
+        strip = [point(row - 0.41, 0), point(row + 0.41, 0), point(row + 0.41, 1), point(row - 0.41, 1)]
+        svg += path(through(strip), lit(colour, 0.1))
     for step in range(3, 15):
         depth = (step / 14) ** 1.7 * 1.1
         for row, colour in rows:
             for x, y in (point(row + side, depth) for side in (-0.24, 0, 0.24)):
                 if -30 < x < width + 30:
-                    svg += plants.tulip(colour).at(x, y, 0.4 + 1.2 * depth)
+                    svg += plants.tulip(shaded(colour, 0.06)).at(x, y, 0.4 + 1.2 * depth)
     return svg
 
 
@@ -136,7 +136,7 @@ def vista(city, width, landmark_x, landmark_scale=1.2, calm=0.0):
     svg += ranges(rng, city.range_shape, city.mountains, haze, width)
     svg += far + mist(haze, width, 0.3) + near + (mist(haze, width, calm) if calm else "")
     if city.fields:
-        svg += _flower_rows(city.fields, width) + rect(0, SHORE, width, HEIGHT, 0, city.ground, opacity=calm)
+        svg += _flower_rows(city.fields, width) + rect(0, SHORE, width, HEIGHT, 0, haze, opacity=calm)
         svg += city.landmark.grounded(width * 0.25, SHORE - 6, 0.6)
     else:
         svg += water(rng, city.water, city.sky[2], width, near)

@@ -46,7 +46,7 @@ class WorldMap:
         for x in range(island.left + 260, island.right - 200, 390):
             if abs(x - light) > 150:
                 self._add_at(x, 140, scenery.cloud(x, rng.uniform(90, 170), rng.uniform(0.5, 0.85), city.cloud,
-                                                   0.25 if city.night else 0.9, rng.random() < 0.5))
+                                                   0.25 if city.night else 0.95, rng.random() < 0.5))
         x = island.right - 60
         self._add_at(x, 60, houses.balloon(rng.choice(("#e8503f", "#7a5ad0", "#f59a2c"))).at(x, 215, 0.8))
 
@@ -107,7 +107,11 @@ class WorldMap:
             self._add_at(x, 240, at(x, y, city.feature(rng)))
             plot.reserve(x, y, *scenery.FEATURE_SIZE)
         plot.stand(city.landmark, *island.landmark, 1.08)
-        plot.reserve(island.landmark[0], island.landmark[1] - 90, city.landmark.width * 0.52, 150)
+        plot.reserve(island.landmark[0], island.landmark[1] - 90, city.landmark.width * 0.62, 160)
+        for x in island.piers:
+            y = min((point for point in _shore(island) if point[1] > BRIDGE_Y), key=lambda point: abs(point[0] - x))[1]
+            plot.reserve(x, y - 10, 80, 30)
+            self._add_at(x, 200, houses.pier().at(x, y + 54) + city.boat.at(x + 126, y + 72, 0.85))
         for x, y in island.villages:
             built = 0
             for attempt in range(120):
@@ -115,6 +119,10 @@ class WorldMap:
                 if built < 6 and plot.try_stand(city.houses[(built + x) % len(city.houses)], x + rng.uniform(-1, 1) * spread,
                                                 y + rng.uniform(-0.5, 0.5) * spread, rng.uniform(0.88, 1.02), 0.5):
                     built += 1
+        for _ in range(60 if city.outposts else 0):
+            x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE + 40, _FRONT_SHORE)
+            if all(abs(x - other) > 480 for other, _, piece, _ in plot.standing if piece is city.landmark):
+                plot.try_stand(city.landmark, x, y, 0.42, 0.5)
         woods = undulation(rng, 620)
         for _ in range(round(1300 * city.woodland)):
             x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE, _FRONT_SHORE)
