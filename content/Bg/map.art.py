@@ -4,7 +4,7 @@ from artkit import picture
 from world import route
 from world.worldmap import WorldMap
 
-DENSITY = 1.5  # the map is mostly seen zoomed in by this much
+DENSITY = 1.25  # sharp enough zoomed in, and a tile still decodes within a frame
 
 
 def generate():

@@ -2,8 +2,8 @@
 
 import random
 
-from artkit import (BLUE, GOLD, GREEN, ORANGE, PINK, TEAL, VIOLET, WHITE, around, at, blur, circle, element, ellipse, icon,
-                    line, path, picture, rect, sparkle, star, vertical)
+from artkit import (BLUE, GOLD, GREEN, ORANGE, PINK, TEAL, VIOLET, WHITE, around, at, blur, circle, element, ellipse,
+                    icon, line, path, picture, rect, sparkle, star, vertical)
 from world import cities, houses, plants, scenery, vista
 
 WIDTH = 2400
@@ -49,19 +49,25 @@ DROP = path("M0 -40Q28 -2 28 12A28 26 0 0 1 -28 12Q-28 -2 0 -40Z", *BLUE.paint(3
 def lettering(word, y, size, face, edge):
     """The name is the same in every language, so this one picture may spell it."""
     def layer(drop, fill, outline=0, **attributes):
-        return element("text", word, y=y + drop, font_family="Dosis", font_weight=800, font_size=size, text_anchor="middle",
-                       letter_spacing=3, fill=fill, stroke=fill, stroke_width=outline, **attributes)
+        return element("text", word, y=y + drop, font_family="Dosis", font_weight=800, font_size=size,
+                       text_anchor="middle", letter_spacing=3, fill=fill, stroke=fill, stroke_width=outline,
+                       **attributes)
 
     rim = layer(12, WHITE, 50) + layer(0, WHITE, 50)
-    return layer(24, "#10304c", 50, opacity=0.35, filter=blur(8)) + rim, layer(12, edge, 30) + layer(0, edge, 30) + layer(0, face, 5)
+    return layer(24, "#10304c", 50, opacity=0.35, filter=blur(8)) + rim, layer(12, edge, 30) + layer(
+        0, edge, 30) + layer(0, face, 5)
 
 
 def logo():
     fan = [at(0, 620, at(0, -796, tile(face), scale=1.1), turn=turn)
            for face, turn in ((LEAF, -17), (DROP, 17), (BLOSSOM, -8.6), (MOON, 8.6), (at(0, 0, star(), scale=0.72), 0))]
-    rims, words = zip(lettering("Tessorin", 62, 214, vertical("#fffbd0", GOLD.light, ORANGE.light, ORANGE.base), "#8a3c08"),
-                      lettering("Pelmuk", 226, 180, vertical("#f0e4ff", "#bea0ff", VIOLET.light), VIOLET.edge))
-    glints = [at(x, y, sparkle(), scale=scale) for x, y, scale in ((-390, -100, 0.5), (392, -92, 0.4), (350, 180, 0.5), (-346, 170, 0.34))]
+    rims, words = zip(
+        lettering("Tessorin", 62, 214, vertical("#fffbd0", GOLD.light, ORANGE.light, ORANGE.base), "#8a3c08"),
+        lettering("Pelmuk", 226, 180, vertical("#f0e4ff", "#bea0ff", VIOLET.light), VIOLET.edge))
+    glints = [
+        at(x, y, sparkle(), scale=scale)
+        for x, y, scale in ((-390, -100, 0.5), (392, -92, 0.4), (350, 180, 0.5), (-346, 170, 0.34))
+    ]
     return picture("Img/Bg/logo", 900, 570, fan, rims, words, glints, origin=(450, 262), density=1.5)
 
 

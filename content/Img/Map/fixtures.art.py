@@ -21,8 +21,9 @@ def cloud(number):
         puffs = [(x + rng.uniform(-12, 12), y + rng.uniform(-26, 26) + abs(x) / 12, radius * rng.uniform(0.82, 1.12))
                  for x in spots]
         top, bottom = y - radius * 1.4, y + radius * 1.6
-        body.append(clipped(join(circle(*puff, "#fff") for puff in puffs), rect(-490, top, 980, bottom - top, 0, billow)))
-    return picture(f"Img/Map/cloud_{number}", 980, 590, body, origin=(490, 290))
+        body.append(
+            clipped(join(circle(*puff, "#fff") for puff in puffs), rect(-490, top, 980, bottom - top, 0, billow)))
+    return picture(f"Img/Map/cloud_{number}", 980, 600, body, origin=(490, 295), density=0.75)
 
 
 def gate_picture(name, *body):
@@ -37,14 +38,17 @@ def gate():
     wall = path("M-72 0V-176H72V0H58V-62A58 54 0 0 0 -58 -62V0Z", *STONE.paint())
     flags = pennant(-98, -230, "#ffc93c") + pennant(98, -230, "#ffc93c")
     beam = rect(-112, -172, 224, 52, 18, *WOOD.paint())
-    return gate_picture("gate", mirrored(ellipse(100, 10, 48, 13, SHADOW, opacity=0.2)), wall, flags, mirrored(tower), beam)
+    return gate_picture("gate", mirrored(ellipse(100, 10, 48, 13, SHADOW, opacity=0.2)), wall, flags, mirrored(tower),
+                        beam)
 
 
 def gate_doors():
-    padlock = (line("M-11 -58v-10a11 11 0 0 1 22 0v10", GOLD.edge, 9) + line("M-11 -58v-10a11 11 0 0 1 22 0v10", GOLD.light, 4)
-               + rect(-19, -60, 38, 32, 7, *GOLD.paint(3)) + line("M0 -49v10", GOLD.edge, 6))
+    padlock = (line("M-11 -58v-10a11 11 0 0 1 22 0v10", GOLD.edge, 9)
+               + line("M-11 -58v-10a11 11 0 0 1 22 0v10", GOLD.light, 4) + rect(-19, -60, 38, 32, 7, *GOLD.paint(3))
+               + line("M0 -49v10", GOLD.edge, 6))
     return gate_picture("gate_doors", path(DOORWAY + "Z", *WOOD.paint()),
-                        line("M0 -114V0M-29 -106V0M29 -106V0", WOOD.edge, 2.5), line("M-54 -22H54M-54 -76H54", "#5c5468", 7), padlock)
+                        line("M0 -114V0M-29 -106V0M29 -106V0", WOOD.edge, 2.5),
+                        line("M-54 -22H54M-54 -76H54", "#5c5468", 7), padlock)
 
 
 def coming_soon():

@@ -10,7 +10,7 @@ TRAVELLING_BACKGROUND = 20001  # shows the city that the level belongs to
 
 
 def shop_picture(item_id, scene):
-    return picture(f"Img/Store/storebg_{item_id}", 260, 190, vista.card(scene, 260, 190, 22), density=1.5)
+    return picture(f"Img/Store/storebg_{item_id}", 240, 180, vista.card(scene, 240, 180, 22), density=1.5)
 
 
 def generate():

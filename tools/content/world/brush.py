@@ -26,7 +26,8 @@ class Piece:
     def grounded(self, x, y, scale=1.0):
         """The piece with its shadow."""
         radius = self.width * scale * 0.52
-        return ellipse(x + radius * 0.14, y, radius, min(radius * 0.26, 22), SHADOW, opacity=0.17) + self.at(x, y, scale)
+        return (ellipse(x + radius * 0.14, y, radius, min(radius * 0.26, 22), SHADOW, opacity=0.17)
+                + self.at(x, y, scale))
 
 
 def lit(colour, amount=0.25):
@@ -59,7 +60,8 @@ def wash(name, stops, start, end):
 def glow(x, y, radius, colour=LAMPLIGHT, opacity=0.6):
     name = "glow" + colour[1:]
     stops = _stops([(0, colour, 1), (0.35, colour, 0.42), (0.7, colour, 0.1), (1, colour, 0)])
-    return f'<radialGradient id="{name}">{stops}</radialGradient>' + circle(x, y, radius, f"url(#{name})", opacity=opacity)
+    return (f'<radialGradient id="{name}">{stops}</radialGradient>'
+            + circle(x, y, radius, f"url(#{name})", opacity=opacity))
 
 
 def _stops(stops):
@@ -82,9 +84,10 @@ def block(x, y, width, height, colour):
 def cone(x, y, width, height, colour):
     r = width / 2
     right = f"Q{x + r * 0.35} {y - height * 0.4} {x + r} {y}"
-    return (path(f"M{x - r} {y}Q{x - r * 0.35} {y - height * 0.4} {x} {y - height}{right}Q{x} {y + r * 0.3} {x - r} {y}",
-                 colour)
-            + path(f"M{x} {y - height}{right}Q{x + r * 0.6} {y + r * 0.12} {x + r * 0.25} {y + r * 0.14}Z", shaded(colour)))
+    return (
+        path(f"M{x - r} {y}Q{x - r * 0.35} {y - height * 0.4} {x} {y - height}{right}Q{x} {y + r * 0.3} {x - r} {y}",
+             colour)
+        + path(f"M{x} {y - height}{right}Q{x + r * 0.6} {y + r * 0.12} {x + r * 0.25} {y + r * 0.14}Z", shaded(colour)))
 
 
 def pennant(x, y, colour, height=30):
@@ -93,7 +96,8 @@ def pennant(x, y, colour, height=30):
 
 
 def sparkle(x, y, size, colour="#fff", opacity=1.0):
-    return place(path("M0 -10Q1.5 -1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5 -10 0Q-1.5 -1.5 0 -10", colour, opacity=opacity), x, y, size / 10)
+    return place(path("M0 -10Q1.5 -1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5 -10 0Q-1.5 -1.5 0 -10", colour, opacity=opacity), x,
+                 y, size / 10)
 
 
 def undulation(rng, wavelength):

@@ -1,4 +1,4 @@
-"""What each city looks like. Its stretch of the map, its level background and its welcome picture all come from here."""
+"""What each city looks like, for its stretch of the map, its level background and its welcome picture."""
 
 from dataclasses import dataclass
 
@@ -78,7 +78,8 @@ LANTERN_BAY = City(
     houses=[houses.teahouse("#b8403a", "#3c5488"), houses.teahouse("#7a4636", "#2f7580", upper_floor=True),
             houses.teahouse("#b8403a", "#5a4680", upper_floor=True)],
     trees=[plants.tree("#ff9fc4", "#ffe6f0", "#6a4040"), plants.tree("#f582b0", "#ffd0e2", "#6a4040"), plants.bamboo()],
-    details=[houses.lantern_post(), plants.bush("#3c8a66", "#ff9fc4"), plants.rock("#a59cb4"), plants.flowers("#ffd0e2")],
+    details=[houses.lantern_post(), plants.bush("#3c8a66", "#ff9fc4"), plants.rock("#a59cb4"),
+             plants.flowers("#ffd0e2")],
     boat=houses.river_boat(), feature=scenery.pool("#5a82cc", "#b5adc4", plants.bush("#3c8a66"), "#ff9fc4"),
     night=True, drifting=scenery.SKY_LANTERN)
 
@@ -88,7 +89,8 @@ FROSTPEAK = City(
     houses=[houses.cottage(wall, "#7a4a36", LAMPLIGHT, timbered=True, snowy=True)
             for wall in ("#d9574a", "#d9a066", "#5c9cc4")],
     trees=[plants.pine("#2f8a7c", snowy=True), plants.pine("#3f7f9c", snowy=True)],
-    details=[houses.snowman(), plants.rock("#93a6c8", SNOW), plants.crystals("#8fe0ff"), plants.bush("#b9d8ea", "#e8484a")],
+    details=[houses.snowman(), plants.rock("#93a6c8", SNOW), plants.crystals("#8fe0ff"),
+             plants.bush("#b9d8ea", "#e8484a")],
     boat=houses.ice_floe(), feature=scenery.pool("#a0dcf8", SNOW, plants.rock("#93a6c8", SNOW)),
     woodland=1.1, drifting=scenery.SNOWFLAKE)
 
@@ -100,7 +102,8 @@ EMERALD_FALLS = City(
            plants.tree("#36a848")],
     details=[plants.fern(_JUNGLE), plants.fern("#8fd648"), plants.flowers("#ff4f7a"), houses.idol(),
              plants.bush(_JUNGLE, "#ffd23f"), plants.fern("#1c8558")],
-    boat=houses.sailboat("#8a5430", "#ffb84a"), feature=scenery.pool("#3fcfc4", "#d8d08c", plants.fern(_JUNGLE), "#fff"),
+    boat=houses.sailboat("#8a5430", "#ffb84a"),
+    feature=scenery.pool("#3fcfc4", "#d8d08c", plants.fern(_JUNGLE), "#fff"),
     woodland=2.4)
 
 AMBERWOOD = City(

@@ -8,8 +8,8 @@ GLASS = "#5fb0dc"
 
 
 def window(x, y, pane=GLASS, frame="#fffaf0"):
-    return rect(x - 8, y - 10, 16, 20, 3, frame) + rect(x - 6, y - 8, 12, 16, 2, pane) + line(
-        f"M{x} {y - 8}v16M{x - 6} {y}h12", frame, 1.5)
+    return (rect(x - 8, y - 10, 16, 20, 3, frame) + rect(x - 6, y - 8, 12, 16, 2, pane)
+            + line(f"M{x} {y - 8}v16M{x - 6} {y}h12", frame, 1.5))
 
 
 def cottage(wall, roof, pane=GLASS, timbered=False, snowy=False):
@@ -47,7 +47,8 @@ def onion_dome(x, y, radius, colour):
 
 
 def adobe(wall, cloth, domed=False):
-    svg = block(26, 0, 52, 44, shaded(wall, 0.06)) + block(-16, 0, 66, 66, wall) + rect(-52, -70, 72, 7, 3, lit(wall, 0.5))
+    svg = block(26, 0, 52, 44, shaded(wall, 0.06)) + block(-16, 0, 66, 66, wall)
+    svg += rect(-52, -70, 72, 7, 3, lit(wall, 0.5))
     svg += onion_dome(-16, -72, 26, cloth) if domed else "".join(circle(x, -56, 2.6, WOOD) for x in range(-40, 12, 12))
     svg += arch(-22, 0, 20, 32, "#6d3f35") + arch(32, -16, 11, 18, "#6d3f35") + path("M-40 -44H-4L2 -30H-46Z", cloth)
     return Piece(svg + line("M-31 -42l-3 10M-13 -42l3 10", "#fff6e0", 4), 104, 112 if domed else 72)
@@ -63,9 +64,10 @@ def swept_roof(y, width, height, colour):
     r = width / 2
     eave = f"M{-r} {y - 12}Q{-r * 0.8} {y + 3} {-r * 0.55} {y}H{r * 0.55}Q{r * 0.8} {y + 3} {r} {y - 12}"
     ribs = "".join(f"M{r * k * 0.1} {y - height + 4}L{r * k * 0.17} {y - 3}" for k in range(-3, 4))
-    return (path(f"{eave}Q{r * 0.58} {y - 12} {r * 0.4} {y - height}H{-r * 0.4}Q{-r * 0.58} {y - 12} {-r} {y - 12}", colour)
-            + line(ribs, shaded(colour), 2) + line(eave, lit(colour, 0.4), 3.5)
-            + line(f"M{-r * 0.42} {y - height}H{r * 0.42}", shaded(colour, 0.3), 5))
+    return (
+        path(f"{eave}Q{r * 0.58} {y - 12} {r * 0.4} {y - height}H{-r * 0.4}Q{-r * 0.58} {y - 12} {-r} {y - 12}", colour)
+        + line(ribs, shaded(colour), 2) + line(eave, lit(colour, 0.4), 3.5)
+        + line(f"M{-r * 0.42} {y - height}H{r * 0.42}", shaded(colour, 0.3), 5))
 
 
 def paper_wall(y, width, height, post):
@@ -107,8 +109,9 @@ def turret_house(wall, roof):
 
 
 def sailboat(hull, sail="#fffaf0"):
-    svg = (ellipse(0, 1, 54, 7, "#fff", opacity=0.35) + line("M0 -14V-92", WOOD, 3.5) + path("M4 -88Q38 -58 42 -22H4Z", sail)
-           + path("M4 -52H33L38 -40H4Z", hull) + path("M-4 -78Q-16 -48 -38 -22H-4Z", shaded(sail, 0.1))
+    svg = (ellipse(0, 1, 54, 7, "#fff", opacity=0.35) + line("M0 -14V-92", WOOD, 3.5)
+           + path("M4 -88Q38 -58 42 -22H4Z", sail) + path("M4 -52H33L38 -40H4Z", hull)
+           + path("M-4 -78Q-16 -48 -38 -22H-4Z", shaded(sail, 0.1))
            + path("M-46 -18H50Q42 2 26 2H-28Q-42 0 -46 -18", hull) + line("M-45 -17H49", "#fffaf0", 4))
     return Piece(svg + path("M0 -92l16 -4l-16 -6Z", hull), 100, 102)
 
@@ -169,13 +172,15 @@ def pumpkins():
 
 
 def haystack():
-    svg = path("M-28 0Q-28 -46 0 -48Q28 -46 28 0Q0 6 -28 0", "#f4c64e") + path("M0 -48Q28 -46 28 0L10 3Q18 -30 0 -48", "#d9a03a")
+    svg = path("M-28 0Q-28 -46 0 -48Q28 -46 28 0Q0 6 -28 0", "#f4c64e")
+    svg += path("M0 -48Q28 -46 28 0L10 3Q18 -30 0 -48", "#d9a03a")
     return Piece(svg + line("M-16 -24l-2 9M-6 -36l-2 9M-4 -14v9", "#d9a03a", 2), 56, 48)
 
 
 def fence():
-    return Piece(line("M-32 -9H32M-32 -19H32", "#e8d9bd", 3.5) + line("M-26 0V-26M-9 0V-26M9 0V-26M26 0V-26", "#fffaf0", 5),
-                 66, 28)
+    return Piece(
+        line("M-32 -9H32M-32 -19H32", "#e8d9bd", 3.5) + line("M-26 0V-26M-9 0V-26M9 0V-26M26 0V-26", "#fffaf0", 5), 66,
+        28)
 
 
 def idol():

@@ -48,7 +48,8 @@ def palm(leaf="#3fae55"):
     fronds = "".join(place(_frond(shaded(leaf) if turn > 0 else leaf), 10, -97, scale, side * turn, flip=side < 0)
                      for turn, scale in ((32, 0.78), (-6, 0.92), (-48, 0.74)) for side in (1, -1))
     nuts = circle(5, -92, 5.5, "#6d4122") + circle(15, -91, 5.5, "#815028")
-    return Piece(line(stem, "#b07a45", 11) + line(stem, "#8f5c30", 7, stroke_dasharray="0.1 13") + fronds + nuts, 92, 128)
+    return Piece(
+        line(stem, "#b07a45", 11) + line(stem, "#8f5c30", 7, stroke_dasharray="0.1 13") + fronds + nuts, 92, 128)
 
 
 def fern(leaf):
@@ -95,7 +96,8 @@ def tulip(petal):
 
 
 def marigold(petal):
-    ruff = "".join(place(circle(0, -5.5, 3.8, petal), turn=45 * k) for k in range(8)) + circle(0, 0, 4, shaded(petal, 0.25))
+    ruff = "".join(place(circle(0, -5.5, 3.8, petal), turn=45 * k) for k in range(8))
+    ruff += circle(0, 0, 4, shaded(petal, 0.25))
     return Piece(line("M0 0V-16", "#3f9a48", 2) + ellipse(0, -4, 9, 4, "#3f9a48") + place(ruff, 0, -19), 18, 29)
 
 

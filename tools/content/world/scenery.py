@@ -19,7 +19,8 @@ def cloud(x, y, scale, colour="#ffffff", opacity=1.0, flip=False):
 
 
 def sun(x, y, radius):
-    return glow(x, y, radius * 5.5, "#fff4c4", 0.85) + circle(x, y, radius * 1.25, "#fffbe0", opacity=0.35) + circle(x, y, radius, "#fffbe0")
+    return (glow(x, y, radius * 5.5, "#fff4c4", 0.85) + circle(x, y, radius * 1.25, "#fffbe0", opacity=0.35)
+            + circle(x, y, radius, "#fffbe0"))
 
 
 def moon(x, y, radius):
@@ -48,14 +49,16 @@ def hills(rng, x, y, height, colour):
     h, r = height * 0.72, height * rng.uniform(1.7, 2.3)
     fall = f"C{r * 0.4} {-h} {r * 0.55} {-h * 0.15} {r} 0"
     svg = path(f"M{-r} 0C{-r * 0.55} {-h * 0.15} {-r * 0.4} {-h} 0 {-h}{fall}Z", colour)
-    return place(svg + path(f"M0 {-h}{fall}H{r * 0.2}C{r * 0.42} {-h * 0.4} {r * 0.25} {-h * 0.92} 0 {-h}", shaded(colour, 0.07)), x, y)
+    svg += path(f"M0 {-h}{fall}H{r * 0.2}C{r * 0.42} {-h * 0.4} {r * 0.25} {-h * 0.92} 0 {-h}", shaded(colour, 0.07))
+    return place(svg, x, y)
 
 
 def dunes(rng, x, y, height, colour):
     h, r = height * 0.75, height * rng.uniform(1.8, 2.4)
     fall = f"Q{r * 0.4} {-h * 0.3} {r} 0"
     svg = path(f"M{-r} 0Q{-r * 0.4} {-h * 0.85} 0 {-h}{fall}Z", lit(colour, 0.28))
-    return place(svg + path(f"M0 {-h}{fall}H{-r * 0.2}C{r * 0.35} {-h * 0.3} {-r * 0.22} {-h * 0.55} 0 {-h}", colour), x, y)
+    return place(svg + path(f"M0 {-h}{fall}H{-r * 0.2}C{r * 0.35} {-h * 0.3} {-r * 0.22} {-h * 0.55} 0 {-h}", colour),
+                 x, y)
 
 
 def peaks(rng, x, y, height, colour):
@@ -64,10 +67,11 @@ def peaks(rng, x, y, height, colour):
     def facet(points, fill, opacity=1.0):
         return path(through((x + u * height * width, y - v * height) for u, v in points) + "Z", fill, opacity=opacity)
 
-    return (facet([(-1, 0), (-0.52, 0.5), (-0.4, 0.56), (0, 1), (0.32, 0.62), (0.46, 0.56), (1, 0)], colour)
-            + facet([(-0.33, 0.637), (0, 1), (0.32, 0.62), (0.16, 0.68), (0.08, 0.55), (-0.06, 0.68), (-0.2, 0.56), (-0.21, 0.68)],
-                    mix(colour, SNOW, 0.66))
-            + facet([(0, 1), (0.32, 0.62), (0.46, 0.56), (1, 0), (0.2, 0), (0.02, 0.34), (0.12, 0.52), (-0.02, 0.74)], "#2c2078", 0.16))
+    rock = [(-1, 0), (-0.52, 0.5), (-0.4, 0.56), (0, 1), (0.32, 0.62), (0.46, 0.56), (1, 0)]
+    snow = [(-0.33, 0.637), (0, 1), (0.32, 0.62), (0.16, 0.68), (0.08, 0.55), (-0.06, 0.68), (-0.2, 0.56),
+            (-0.21, 0.68)]
+    shade = [(0, 1), (0.32, 0.62), (0.46, 0.56), (1, 0), (0.2, 0), (0.02, 0.34), (0.12, 0.52), (-0.02, 0.74)]
+    return facet(rock, colour) + facet(snow, mix(colour, SNOW, 0.66)) + facet(shade, "#2c2078", 0.16)
 
 
 def pillars(rng, x, y, height, colour):
@@ -75,7 +79,8 @@ def pillars(rng, x, y, height, colour):
         r = h * 0.5
         fall = f"C{r * 0.75} {-h} {r * 0.45} {-h * 0.3} {r * 1.3} 0"
         svg = path(f"M{-r * 1.3} 0C{-r * 0.4} {-h * 0.3} {-r * 0.7} {-h} 0 {-h}{fall}Z", fill)
-        return place(svg + path(f"M0 {-h}{fall}H{r * 0.3}C{r * 0.1} {-h * 0.4} {r * 0.45} {-h * 0.9} 0 {-h}", shaded(fill, 0.1)), x + dx, y)
+        svg += path(f"M0 {-h}{fall}H{r * 0.3}C{r * 0.1} {-h * 0.4} {r * 0.45} {-h * 0.9} 0 {-h}", shaded(fill, 0.1))
+        return place(svg, x + dx, y)
 
     side = rng.choice((-1, 1))
     return pillar(0, height, colour) + pillar(side * height * 0.55, height * rng.uniform(0.5, 0.7), lit(colour, 0.08))
@@ -108,7 +113,8 @@ def crop_field(soil, crop):
         svg = _plot(soil)
         for row in range(3):
             left, y = -120 - 10 * row, -26 + 35 * row
-            svg += line(f"M{left} {y}h262", shaded(soil), 8) + line(f"M{left} {y - 3}h262", "#7c9a3c", 7, stroke_dasharray="4 14")
+            svg += line(f"M{left} {y}h262", shaded(soil), 8)
+            svg += line(f"M{left} {y - 3}h262", "#7c9a3c", 7, stroke_dasharray="4 14")
             svg += "".join(crop.at(left + 24 + 54 * k, y + 2, rng.uniform(0.6, 0.85)) for k in range(5))
         return svg
 
@@ -119,9 +125,11 @@ def pool(water, bank, edging, lilies=None):
     def paint(rng):
         outline = blob(rng, 0, 0, 146, 50)
         svg = line(outline, bank, 22) + path(outline, shaded(water, 0.16)) + place(path(outline, water), 0, 4, 0.94)
-        svg += rect(-70, -8, 64, 4, 2, "#fff", opacity=0.5) + rect(-40, 4, 84, 4, 2, "#fff", opacity=0.35) + ripple(70, -12, 0.8)
+        svg += rect(-70, -8, 64, 4, 2, "#fff", opacity=0.5) + rect(-40, 4, 84, 4, 2, "#fff", opacity=0.35)
+        svg += ripple(70, -12, 0.8)
         for x, y in ((-84, 14), (24, 26), (84, 10), (10, -22)) if lilies else ():
-            svg += ellipse(x, y, 16, 6.5, "#4fb868") + place(path("M-9 -9L-4 -6L0 -13L4 -6L9 -9Q8 1 0 1Q-8 1 -9 -9", lilies), x, y)
+            svg += ellipse(x, y, 16, 6.5, "#4fb868")
+            svg += place(path("M-9 -9L-4 -6L0 -13L4 -6L9 -9Q8 1 0 1Q-8 1 -9 -9", lilies), x, y)
         return svg + edging.at(-128, -24, 0.8) + edging.at(122, -26, 0.7) + edging.at(138, 40, 0.85)
 
     return paint

@@ -13,7 +13,8 @@ SHORE = 690
 
 def sky(rng, colours, width, night=False, light=None):
     """The sky down to the shore, with the sun or the moon at `light`."""
-    svg = wash("sky", list(zip((0, 0.58, 0.95), colours)), (0, 0), (0, SHORE)) + rect(0, 0, width, HEIGHT, 0, "url(#sky)")
+    svg = wash("sky", list(zip((0, 0.58, 0.95), colours)), (0, 0), (0, SHORE))
+    svg += rect(0, 0, width, HEIGHT, 0, "url(#sky)")
     if night:
         svg += "".join(scenery.star(rng, rng.uniform(0, width), 460 * rng.random() ** 1.5) for _ in range(width // 12))
     if light:
@@ -43,13 +44,15 @@ def mist(colour, width, opacity):
 
 def water(rng, colour, horizon, width, mirrored=""):
     """The water from the shore down, with `mirrored` (what stands on the shore) reflected in it."""
-    svg = wash("water", [(0, mix(colour, horizon, 0.55)), (0.4, colour), (1, shaded(colour, 0.25))], (0, SHORE), (0, HEIGHT))
+    svg = wash("water", [(0, mix(colour, horizon, 0.55)), (0.4, colour), (1, shaded(colour, 0.25))], (0, SHORE),
+               (0, HEIGHT))
     svg += rect(0, SHORE, width, HEIGHT - SHORE, 0, "url(#water)")
     svg += at(0, SHORE * 1.6, mirrored, scale=(1, -0.6), opacity=0.2)
     for _ in range(width // 18):
         depth = rng.random()
-        svg += rect(rng.uniform(-40, width), SHORE + 14 + depth * 320, rng.uniform(30, 70) * (1 + depth), 2.5 + 2 * depth,
-                    2, lit(horizon, 0.4), opacity=rng.uniform(0.12, 0.34))
+        svg += rect(rng.uniform(-40, width), SHORE + 14 + depth * 320,
+                    rng.uniform(30, 70) * (1 + depth), 2.5 + 2 * depth, 2, lit(horizon, 0.4),
+                    opacity=rng.uniform(0.12, 0.34))
     return svg
 
 
@@ -101,7 +104,9 @@ def _town(rng, city, width, landmark_x):
     far, crest = bank(rng, mix(city.ground, city.mountains, 0.45), width, 92)
     for x in range(10, width, 34):
         if rng.random() < 0.7:
-            far += rng.choice(city.houses if rng.random() < 0.3 else city.trees).at(x, crest(x) + rng.uniform(8, 30), rng.uniform(0.42, 0.6))
+            far += rng.choice(city.houses if rng.random() < 0.3 else city.trees).at(x,
+                                                                                    crest(x) + rng.uniform(8, 30),
+                                                                                    rng.uniform(0.42, 0.6))
     near, _ = bank(rng, city.ground, width, 42)
     village = undulation(rng, 760)
     x = 0
@@ -118,7 +123,8 @@ def headland(rng, city, x, scale, y=SHORE + 40, afloat=True):
     """An islet with the city's landmark on it."""
     radius = (city.landmark.width * 0.5 + 76) * scale
     top = blob(rng, x, y, radius, 42 * scale, 0.08)
-    svg = ellipse(x, y + 22 * scale, radius + 28 * scale, 48 * scale, "#ffffff", opacity=0.22) + place(line(top, "#ffffff", 10, opacity=0.7) + path(top, city.cliff), 0, 18 * scale)
+    svg = ellipse(x, y + 22 * scale, radius + 28 * scale, 48 * scale, "#ffffff", opacity=0.22)
+    svg += place(line(top, "#ffffff", 10, opacity=0.7) + path(top, city.cliff), 0, 18 * scale)
     if not afloat:
         svg = ""
     svg += path(top, city.ground) + city.trees[0].grounded(x - radius + 46 * scale, y - 2, scale)
@@ -143,7 +149,8 @@ def vista(city, width, landmark_x, landmark_scale=1.2, calm=0.0):
         svg += city.boat.at(width * 0.12, 735, 0.6, flip=True) + city.boat.at(width * 0.25, 810, 1.25)
     svg += headland(rng, city, landmark_x, landmark_scale, afloat=not city.fields)
     for _ in range(width // 60 if city.drifting else 0):
-        svg += place(city.drifting, rng.uniform(0, width), rng.uniform(40, 640), rng.uniform(0.5, 1.2), rng.uniform(-14, 14))
+        svg += place(city.drifting, rng.uniform(0, width), rng.uniform(40, 640), rng.uniform(0.5, 1.2),
+                     rng.uniform(-14, 14))
     if not city.night:
         svg += scenery.birds(landmark_x - 330, 220, "#ffffff")
     return svg + corners(rng, city.ground, city.trees, city.details, width)

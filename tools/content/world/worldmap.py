@@ -67,7 +67,8 @@ class WorldMap:
         svg = line(lowered(_CLIFF), "#ffffff", 84, opacity=0.13) + line(lowered(_CLIFF), "#ffffff", 44, opacity=0.22)
         svg += line(lowered(_CLIFF), "#ffffff", 13, opacity=0.85) + path(lowered(_CLIFF), shaded(city.cliff, 0.18))
         svg += path(lowered(_CLIFF * 0.68), city.cliff)
-        cracks = "".join(f"M{x:.0f} {y + 12:.0f}v{rng.uniform(6, 18):.0f}" for x, y in shore if y > BRIDGE_Y and rng.random() < 0.5)
+        cracks = "".join(f"M{x:.0f} {y + 12:.0f}v{rng.uniform(6, 18):.0f}" for x, y in shore
+                         if y > BRIDGE_Y and rng.random() < 0.5)
         svg += line(cracks, shaded(city.cliff, 0.25), 3) + path(lowered(8), shaded(city.ground, 0.22))
         for haze, height, y in ((0.5, 175, 312), (0.12, 125, 326)):
             x = island.left + 520
@@ -112,31 +113,15 @@ class WorldMap:
             y = min((point for point in _shore(island) if point[1] > BRIDGE_Y), key=lambda point: abs(point[0] - x))[1]
             plot.reserve(x, y - 10, 80, 30)
             self._add_at(x, 200, houses.pier().at(x, y + 54) + city.boat.at(x + 126, y + 72, 0.85))
-        for x, y in island.villages:
-            built = 0
-            for attempt in range(120):
-                spread = 40 + attempt * 1.5
-                if built < 6 and plot.try_stand(city.houses[(built + x) % len(city.houses)], x + rng.uniform(-1, 1) * spread,
-                                                y + rng.uniform(-0.5, 0.5) * spread, rng.uniform(0.88, 1.02), 0.5):
-                    built += 1
-        for _ in range(60 if city.outposts else 0):
-            x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE + 40, _FRONT_SHORE)
-            if all(abs(x - other) > 480 for other, _, piece, _ in plot.standing if piece is city.landmark):
-                plot.try_stand(city.landmark, x, y, 0.42, 0.5)
-        woods = undulation(rng, 620)
-        for _ in range(round(1300 * city.woodland)):
-            x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE, _FRONT_SHORE)
-            if woods(x + 1.7 * y) > 0.6 - 0.6 * city.woodland or y < 350 or y > 880:
-                plot.try_stand(rng.choice(city.trees), x, y, rng.uniform(0.8, 1.1) * (0.62 + 0.46 * y / HEIGHT), 0.33)
-        for _ in range(520):
-            x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE + 60, _FRONT_SHORE)
-            plot.try_stand(rng.choice(city.details), x, y, rng.uniform(0.72, 0.98), 0.72)
+        _build_villages(island, plot, rng)
+        _plant(island, plot, rng)
         for x, y, piece, scale in sorted(plot.standing, key=lambda item: item[1]):
             self._add_at(x, piece.width * scale + 70, piece.grounded(x, y, scale))
         for _ in range(46 if city.drifting else 0):
             x, y = rng.uniform(island.left + 150, island.right - 150), rng.uniform(60, 420)
             self._add_at(x, 40, place(city.drifting, x, y, rng.uniform(0.4, 0.8), rng.uniform(-14, 14)))
-        for x, y, scale in ((island.left + 6, 380, 0.62), (island.left - 10, 900, 0.9), (island.left + 1150, 1012, 0.62)):
+        for x, y, scale in ((island.left + 6, 380, 0.62), (island.left - 10, 900, 0.9), (island.left + 1150, 1012,
+                                                                                         0.62)):
             self._add_at(x, 90, city.boat.at(x, y, scale))
 
 
@@ -175,7 +160,36 @@ class _Plot:
 
     def _ashore(self, x, y):
         edges = zip(self._shore, self._shore[1:] + self._shore[:1])
-        return sum((ay > y) != (by > y) and x < ax + (bx - ax) * (y - ay) / (by - ay) for (ax, ay), (bx, by) in edges) % 2 == 1
+        return sum(
+            (ay > y) != (by > y) and x < ax + (bx - ax) * (y - ay) / (by - ay) for (ax, ay), (bx, by) in edges) % 2 == 1
+
+
+def _build_villages(island, plot, rng):
+    city = island.city
+    for x, y in island.villages:
+        built = 0
+        for attempt in range(120):
+            spread = 40 + attempt * 1.5
+            if built < 6 and plot.try_stand(city.houses[(built + x) % len(city.houses)],
+                                            x + rng.uniform(-1, 1) * spread, y + rng.uniform(-0.5, 0.5) * spread,
+                                            rng.uniform(0.88, 1.02), 0.5):
+                built += 1
+    for _ in range(60 if city.outposts else 0):
+        x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE + 40, _FRONT_SHORE)
+        if all(abs(x - other) > 480 for other, _, piece, _ in plot.standing if piece is city.landmark):
+            plot.try_stand(city.landmark, x, y, 0.42, 0.5)
+
+
+def _plant(island, plot, rng):
+    city = island.city
+    woods = undulation(rng, 620)
+    for _ in range(round(1300 * city.woodland)):
+        x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE, _FRONT_SHORE)
+        if woods(x + 1.7 * y) > 0.6 - 0.6 * city.woodland or y < 350 or y > 880:
+            plot.try_stand(rng.choice(city.trees), x, y, rng.uniform(0.8, 1.1) * (0.62 + 0.46 * y / HEIGHT), 0.33)
+    for _ in range(520):
+        x, y = rng.uniform(island.left, island.right), rng.uniform(_BACK_SHORE + 60, _FRONT_SHORE)
+        plot.try_stand(rng.choice(city.details), x, y, rng.uniform(0.72, 0.98), 0.72)
 
 
 def _shore(island):
