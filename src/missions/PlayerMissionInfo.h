@@ -5,6 +5,7 @@
 #include "missions/MissionInfo.h"
 
 #include <array>
+#include <memory>
 
 // The account's three mission slots. They stay on the device: the game server never sees them.
 class PlayerMissionInfo final : public AccountRecord
@@ -12,7 +13,7 @@ class PlayerMissionInfo final : public AccountRecord
 public:
     static constexpr int MissionCount = kMissionSlotCount;
 
-    using Slots = std::array<engine::Owned<MissionInfo>, MissionCount>;
+    using Slots = std::array<std::unique_ptr<MissionInfo>, MissionCount>;
 
     explicit PlayerMissionInfo(LocalAccount& account);
 

@@ -1,6 +1,9 @@
 #include "data/masking/SecretData.h"
 
 #include "data/masking/SecretLogic.h"
+#include "engine/formats/Json.h"
+
+using engine::Json;
 
 std::int64_t SecretData::Get(std::string_view key) const
 {
@@ -25,6 +28,23 @@ void SecretData::RawSet(std::string_view key, std::int64_t value)
         entry->second = value;
     else
         m_longDatas.emplace(key, value);
+}
+
+std::string SecretData::ToJsonString() const
+{
+    Json json = Json::Object();
+    for (const auto& [key, masked] : m_longDatas)
+        json.Set(key, masked);
+    return json.Dump();
+}
+
+void SecretData::FromJsonString(std::string_view text)
+{
+    const Json json = Json::Parse(text).value_or(Json());
+    decltype(m_longDatas) numbers;
+    for (const auto& [key, masked] : json.Members())
+        numbers[key] = masked.AsLong();
+    m_longDatas = std::move(numbers);
 }
 
 std::int64_t SecretData::Encode(std::int64_t value) const

@@ -25,6 +25,7 @@ public:
 
     // As an array
     std::int64_t operator[](int index) const;
+    std::int64_t ValueOrZero(int index) const;
     void Set(int index, std::int64_t value);
     void Add(std::int64_t value);
     bool Contains(std::int64_t value) const;
@@ -38,6 +39,7 @@ public:
     // The container with its numbers still masked.
     engine::Json ToJson() const;
     void FromJson(const engine::Json& json);
+    static SecretJson ReadArray(const engine::Json& json);
     // A copy of this object with the members of a saved one laid over it: what the save lacks keeps its value.
     SecretJson OverlaidWith(const engine::Json& json) const;
 

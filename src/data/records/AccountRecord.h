@@ -1,10 +1,9 @@
 #pragma once
 
+#include "data/JsonReaders.h"
 #include "engine/formats/Json.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 // One separately saved part of an account. Whatever it reads, from the save or from the server, it takes whole or not
 // at all.
@@ -21,14 +20,12 @@ public:
 
     // Merges the members that it knows of the server's player object. False, with nothing changed, when one of them
     // is malformed.
-    bool FromJson(const engine::Json& json);
+    bool FromJson(const engine::Json& json)
+    {
+        return JsonReaders::TryRead([&] { Merge(json); });
+    }
 
 protected:
     // Reads all that it needs, throwing at anything malformed, before it changes the record.
     virtual void Merge(const engine::Json&) {}
-
-    static void SaveJson(const std::string& uidString, std::string_view entry, const engine::Json& json);
-    // The reader works like Merge. It is not called for an entry that is missing or cannot be parsed.
-    static void LoadJson(const std::string& uidString, std::string_view entry,
-                         const std::function<void(const engine::Json&)>& read);
 };

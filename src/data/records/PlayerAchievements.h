@@ -33,6 +33,7 @@ public:
 
 private:
     void Merge(const engine::Json& json) override;
+    void MergeProgress(const std::string& id, int serverProgress);
     void Advance(const Achievement& definition, std::int64_t progress);
     void StoreProgress(const std::string& id, std::int64_t progress);
 

@@ -19,6 +19,9 @@ public:
         Sent = 1
     };
 
+    // Every key starts with a number: "12" for a level, "40005_progress" for an achievement.
+    static int NumberOf(const std::string& key);
+
     bool IsEmpty() const { return m_marks.empty(); }
     std::optional<Mark> Find(const std::string& key) const;
 
@@ -31,5 +34,7 @@ public:
     static UploadMarks FromJson(const engine::Json& json);
 
 private:
-    std::vector<std::pair<std::string, Mark>> m_marks;
+    using Entry = std::pair<std::string, Mark>;
+
+    std::vector<Entry> m_marks;
 };

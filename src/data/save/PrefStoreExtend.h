@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/formats/Json.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +17,9 @@ namespace PrefStoreExtend
 void SaveToKey(std::string_view uidString, std::string_view key, std::string_view value);
 std::optional<std::string> LoadFromKey(std::string_view uidString, std::string_view key);
 
-// Hands the entry's text, unless it is missing or empty, to a reader that throws when it cannot make sense of it.
+// Hands the entry's text, unless it is missing or empty, to a reader that throws JsonError at anything malformed.
 // True when the reader took it.
 bool ReadEntry(std::string_view uidString, std::string_view key, const std::function<void(const std::string&)>& read);
+bool ReadJsonEntry(std::string_view uidString, std::string_view key, const std::function<void(const engine::Json&)>& read);
 
 } // namespace PrefStoreExtend

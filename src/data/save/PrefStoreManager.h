@@ -22,10 +22,11 @@ public:
     // Both make that account the current one.
     LocalAccount& CreateNewAccount();
     // Null, and nothing changes, unless the account is on this device under the current environment.
-    LocalAccount* LoadAccount(const std::string& key);
+    LocalAccount* LoadAccount(std::string key);
 
 private:
-    void SwitchTo(std::shared_ptr<LocalAccount> account);
+    LocalAccount& SwitchToNewAccount();
+    void RegisterDefaultAccount();
 
     CommonInformation m_commonInformation;
     std::shared_ptr<LocalAccount> m_defaultAccount;

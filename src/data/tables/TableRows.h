@@ -73,6 +73,7 @@ struct TutorialRow
 };
 
 inline constexpr int kMissionSlotCount = 3;
+inline constexpr int kMissionTypeCount = 10;
 
 struct GameConfigRow
 {

@@ -1,0 +1,152 @@
+#include "data/records/CityUnlockInfo.h"
+
+#include "data/JsonReaders.h"
+#include "data/save/PrefStoreExtend.h"
+#include "data/tables/DataMgr.h"
+#include "engine/formats/Strings.h"
+#include "engine/platform/Clock.h"
+#include "framework/events/EventSystem.h"
+#include "framework/events/Events.h"
+
+#include <algorithm>
+
+using engine::Clock;
+using engine::DateTime;
+using engine::Json;
+
+namespace
+{
+
+constexpr std::string_view kEntry = "CityUnlockInfo";
+
+constexpr std::string_view kCityUnlocked = "CityUnlocked";
+constexpr std::string_view kNextCityUnlockTime = "NextCityUnlockTime";
+
+// True when the ticket counts: its sender is new, and the city still needs one.
+bool AddTicket(std::vector<std::string>& senders, const std::string& facebookId)
+{
+    if (senders.size() >= CityUnlockInfo::kTicketsNeeded || std::ranges::count(senders, facebookId) > 0)
+        return false;
+    senders.push_back(facebookId);
+    return true;
+}
+
+void AddTickets(std::vector<std::string>& senders, const Json& facebookIds)
+{
+    for (const std::string& id : JsonReaders::Texts(facebookIds))
+        AddTicket(senders, id);
+}
+
+} // namespace
+
+CityUnlockInfo::CityUnlockInfo()
+{
+    SetCityUnlocked(0);
+    SetNextCityUnlockTime(Clock::Instance().Now());
+}
+
+int CityUnlockInfo::CityUnlocked() const
+{
+    return static_cast<int>(m_secretJson[kCityUnlocked]);
+}
+
+void CityUnlockInfo::SetCityUnlocked(int city)
+{
+    m_secretJson.Set(kCityUnlocked, city);
+}
+
+DateTime CityUnlockInfo::NextCityUnlockTime() const
+{
+    return DateTime(m_secretJson[kNextCityUnlockTime]);
+}
+
+void CityUnlockInfo::SetNextCityUnlockTime(DateTime time)
+{
+    m_secretJson.Set(kNextCityUnlockTime, time.Ticks());
+}
+
+std::vector<std::string> CityUnlockInfo::TicketSenders(int city) const
+{
+    return m_unlockFriendMap.contains(city) ? m_unlockFriendMap.at(city) : std::vector<std::string>();
+}
+
+std::string CityUnlockInfo::UnlockFriendMapToString(int city) const
+{
+    return engine::Join(TicketSenders(city), ",");
+}
+
+void CityUnlockInfo::AddCityUnlockFriend(int city, const std::string& facebookId)
+{
+    if (AddTicket(m_unlockFriendMap[city], facebookId))
+        Vantrel::EventSystem::Instance().TriggerEvent(Events::RefreshCityUnlockFriend);
+}
+
+void CityUnlockInfo::UpdateCityUnlock(int level)
+{
+    const DataMgr& tables = DataMgr::Instance();
+    if (!tables.HasLevel(level + 1))
+        return;
+
+    const int nextCity = tables.Level(level + 1).city;
+    if (nextCity <= CityUnlocked())
+        return;
+
+    if (const CityRow& city = tables.City(nextCity); city.needUnlock)
+        SetNextCityUnlockTime(Clock::Instance().Now().AddHours(city.unlockHour));
+    else
+        SetCityUnlocked(CityUnlocked() + 1);
+}
+
+bool CityUnlockInfo::CanCityUnlock(int city) const
+{
+    return TicketSenders(city).size() >= kTicketsNeeded || NextCityUnlockTime() <= Clock::Instance().Now();
+}
+
+void CityUnlockInfo::UnlockNewCity(int city, bool force)
+{
+    if ((force || CanCityUnlock(city)) && CityUnlocked() < city)
+        SetCityUnlocked(city);
+}
+
+Json CityUnlockInfo::ToJson() const
+{
+    return Json::Object({{"cityUnlocked", CityUnlocked()}, {"nextCityUnlockTime", NextCityUnlockTime().Ticks()}});
+}
+
+void CityUnlockInfo::Merge(const Json& json)
+{
+    const std::optional<int> city = JsonReaders::OptionalInt(json, "cityUnlocked");
+    const std::optional<std::int64_t> unlockTicks = JsonReaders::OptionalLong(json, "nextCityUnlockTime");
+    const Json received = JsonReaders::OptionalArray(json, "listRecievedFriendTicketInfo");
+    Tickets tickets = m_unlockFriendMap;
+    for (const Json& entry : received.Items())
+        AddTickets(tickets[entry["city"].AsInt()], entry["tokenList"]);
+
+    if (city && DataMgr::Instance().HasCity(*city))
+        SetCityUnlocked(std::max(CityUnlocked(), *city));
+    if (unlockTicks)
+        SetNextCityUnlockTime(std::min(NextCityUnlockTime(), DateTime(*unlockTicks)));
+    m_unlockFriendMap = std::move(tickets);
+}
+
+void CityUnlockInfo::Save(const std::string& uidString) const
+{
+    Json tickets = Json::Object();
+    for (const auto& [city, senders] : m_unlockFriendMap)
+        tickets.Set(std::to_string(city), Json::ArrayOf(senders));
+
+    const Json saved = Json::Object({{"SecretJson", m_secretJson.ToJson()}, {"UnlockFriendMap", tickets}});
+    PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
+}
+
+void CityUnlockInfo::Load(const std::string& uidString)
+{
+    PrefStoreExtend::ReadJsonEntry(uidString, kEntry, [this](const Json& saved) {
+        Tickets tickets;
+        for (const auto& [city, senders] : saved["UnlockFriendMap"].Members())
+            AddTickets(tickets[JsonReaders::NumberOfKey(city)], senders);
+
+        m_secretJson = m_secretJson.OverlaidWith(saved["SecretJson"]);
+        m_unlockFriendMap = std::move(tickets);
+    });
+}

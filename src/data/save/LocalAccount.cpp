@@ -1,0 +1,180 @@
+#include "data/save/LocalAccount.h"
+
+#include "data/records/AccountBaseInfo.h"
+#include "data/records/CityUnlockInfo.h"
+#include "data/records/ConsumeInfo.h"
+#include "data/records/FriendLevelInfo.h"
+#include "data/records/LevelRankInfo.h"
+#include "data/records/MissionTutorialInfo.h"
+#include "data/records/PlayerAchievements.h"
+#include "data/records/PlayerAnalyticsInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerItems.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/records/RechargeActivityInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/save/MD5Warpper.h"
+#include "data/save/PrefStoreWarpper.h"
+#include "missions/PlayerMissionInfo.h"
+
+using engine::Json;
+
+struct LocalAccount::Records
+{
+    explicit Records(LocalAccount& account) : levels(account), missions(account) {}
+
+    std::vector<std::pair<SaveMask, AccountRecord*>> InSaveOrder()
+    {
+        return {{SaveMask::AccountBaseInfo, &identity},
+{SaveMask::PlayerBaseInfo, &player},
+{SaveMask::PlayerLevelInfo, &levels},
+{SaveMask::CityUnlockInfo, &cities},
+{SaveMask::FriendLevelInfo, &friends},
+{SaveMask::PlayerItems, &items},
+{SaveMask::PlayerMissionInfo, &missions},
+{SaveMask::PlayerAchievements, &achievements},
+{SaveMask::ConsumeInfo, &orders},
+{SaveMask::TutorialInfo, &tutorial},
+{SaveMask::MissionTutorialInfo, &missionTutorial},
+{SaveMask::LevelRankInfo, &ranks},
+{SaveMask::RechargeActivityInfo, &offer},
+{SaveMask::PlayerAnalyticsInfo, &statistics}};
+    }
+
+    // The cities come before the levels: unlocking the missions by level draws one for the open city.
+    std::vector<AccountRecord*> InMergeOrder()
+    {
+        return {&identity, &player, &cities, &levels, &friends, &tutorial, &missionTutorial, &achievements, &offer, &statistics};
+    }
+
+    AccountBaseInfo identity;
+    PlayerBaseInfo player;
+    PlayerLevelInfo levels;
+    CityUnlockInfo cities;
+    FriendLevelInfo friends;
+    PlayerItems items;
+    PlayerMissionInfo missions;
+    PlayerAchievements achievements;
+    ConsumeInfo orders;
+    TutorialInfo tutorial{levels};
+    MissionTutorialInfo missionTutorial;
+    LevelRankInfo ranks;
+    RechargeActivityInfo offer;
+    PlayerAnalyticsInfo statistics{player, levels};
+};
+
+LocalAccount::LocalAccount() : m_records(std::make_unique<Records>(*this))
+{}
+
+LocalAccount::~LocalAccount() = default;
+
+AccountBaseInfo& LocalAccount::mAccountBaseInfo() const
+{
+    return m_records->identity;
+}
+
+PlayerBaseInfo& LocalAccount::mPlayerBaseInfo() const
+{
+    return m_records->player;
+}
+
+PlayerLevelInfo& LocalAccount::mPlayerLevelInfo() const
+{
+    return m_records->levels;
+}
+
+CityUnlockInfo& LocalAccount::mCityUnlockInfo() const
+{
+    return m_records->cities;
+}
+
+FriendLevelInfo& LocalAccount::mFriendLevelInfo() const
+{
+    return m_records->friends;
+}
+
+PlayerItems& LocalAccount::mPlayerItems() const
+{
+    return m_records->items;
+}
+
+PlayerMissionInfo& LocalAccount::mPlayerMissionInfo() const
+{
+    return m_records->missions;
+}
+
+PlayerAchievements& LocalAccount::mPlayerAchievements() const
+{
+    return m_records->achievements;
+}
+
+ConsumeInfo& LocalAccount::mConsumeInfo() const
+{
+    return m_records->orders;
+}
+
+TutorialInfo& LocalAccount::mTutorialInfo() const
+{
+    return m_records->tutorial;
+}
+
+MissionTutorialInfo& LocalAccount::mMissionTutorialInfo() const
+{
+    return m_records->missionTutorial;
+}
+
+LevelRankInfo& LocalAccount::mLevelRankInfo() const
+{
+    return m_records->ranks;
+}
+
+RechargeActivityInfo& LocalAccount::mRechargeActivityInfo() const
+{
+    return m_records->offer;
+}
+
+PlayerAnalyticsInfo& LocalAccount::mPlayerAnalyticsInfo() const
+{
+    return m_records->statistics;
+}
+
+void LocalAccount::Save(SaveMask mask)
+{
+    const std::string uidString = mAccountBaseInfo().UidString();
+    for (const auto& [bit, record] : m_records->InSaveOrder())
+    {
+        if (Includes(mask, bit))
+            record->Save(uidString);
+    }
+    PrefStoreWarpper::SetInt(MD5Warpper::Encrypt(uidString), m_count++);
+    PrefStoreWarpper::Save();
+}
+
+void LocalAccount::Load(const std::string& uidString)
+{
+    m_count = PrefStoreWarpper::GetInt(MD5Warpper::Encrypt(uidString));
+    for (const auto& [bit, record] : m_records->InSaveOrder())
+        record->Load(uidString);
+}
+
+bool LocalAccount::IsEmpty() const
+{
+    return m_count < 2;
+}
+
+Json LocalAccount::ToJson()
+{
+    Json upload = mPlayerLevelInfo().ToJson();
+    const Json cities = mCityUnlockInfo().ToJson();
+    for (const auto& [key, value] : cities.Members())
+        upload.Set(key, value);
+    return upload;
+}
+
+bool LocalAccount::FromJson(const Json& json)
+{
+    bool isWhole = json.IsObject();
+    for (AccountRecord* record : m_records->InMergeOrder())
+        isWhole &= record->FromJson(json);
+    return isWhole;
+}

@@ -1,0 +1,48 @@
+#include "data/social/FriendGiftInfo.h"
+
+#include "data/JsonReaders.h"
+#include "engine/platform/Clock.h"
+#include "framework/time/Watch.h"
+
+using engine::Clock;
+using engine::DateTime;
+using Vantrel::Watch;
+
+FriendGiftInfo::FriendGiftInfo() : m_updatedTime(Clock::Instance().Now())
+{}
+
+void FriendGiftInfo::SetSendTime(const std::string& facebookId)
+{
+    CheckListValid();
+    m_lastSendList.insert(facebookId);
+}
+
+DateTime FriendGiftInfo::GetSendTime(const std::string& facebookId)
+{
+    CheckListValid();
+    return m_lastSendList.contains(facebookId) ? m_updatedTime : DateTime::UnixEpoch();
+}
+
+bool FriendGiftInfo::IsGiftable(const std::string& facebookId)
+{
+    return Watch::IsDayBeforeThisDay(GetSendTime(facebookId));
+}
+
+void FriendGiftInfo::Parse(const engine::Json& ids)
+{
+    const std::vector<std::string> gifted = JsonReaders::Texts(ids);
+
+    // Or a refresh after midnight would pass yesterday's gifts off as today's.
+    CheckListValid();
+    m_updatedTime = Clock::Instance().Now();
+    m_lastSendList.insert(gifted.begin(), gifted.end());
+}
+
+void FriendGiftInfo::CheckListValid()
+{
+    if (!Watch::IsDayBeforeThisDay(m_updatedTime))
+        return;
+
+    m_lastSendList.clear();
+    m_updatedTime = Clock::Instance().Now();
+}

@@ -1,0 +1,270 @@
+#include "data/tables/DataMgr.h"
+
+#include "data/tables/AchievementData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/Table.h"
+#include "engine/formats/Strings.h"
+#include "framework/Log.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <limits>
+
+using engine::Json;
+
+namespace
+{
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+constexpr int kWholePercent = 100;
+constexpr int kMostPairs = 10'000;
+
+int TutorialKey(int scene, int level)
+{
+    return scene * 100 + level;
+}
+
+std::vector<LevelRow> ReadLevels()
+{
+    std::vector<LevelRow> levels;
+    for (const TableRow& row : Table::Rows("level_data"))
+    {
+        levels.push_back({.city = row.IntWithin("city", 0, kNoLimit),
+                          .star1 = row.IntWithin("star_1", 0, kWholePercent),
+                          .star2 = row.IntWithin("star_2", 0, kWholePercent),
+                          .time = row.Int("time"),
+                          .difficulty = row.Int("difficulty"),
+                          .reshuffleDifficulty = row.Int("reshuffle_difficulty"),
+                          .reshuffleBackup = row.Int("reshuffle_backup")});
+    }
+    return levels;
+}
+
+// The rows of this table are bare numbers.
+std::vector<int> ReadPairCounts()
+{
+    constexpr std::string_view kName = "level_pairs_count";
+    std::vector<int> counts;
+    for (const TableRow& row : Table::Rows(kName))
+        counts.push_back(TableRow(kName, counts.size(), Json::Object({{"pairs", row.Cells()}})).IntWithin("pairs", 0, kMostPairs));
+    return counts;
+}
+
+std::vector<CityRow> ReadCities()
+{
+    std::vector<CityRow> cities;
+    for (const TableRow& row : Table::Rows("city_data"))
+    {
+        const int number = row.IntWithin("city", 0, kNoLimit);
+        CityRow& city = number < std::ssize(cities) ? cities[number] : cities.emplace_back();
+        city = {.city = number,
+                .needUnlock = row.Int("need_unlock") != 0,
+                .unlockHour = row.Int("unlock_hour"),
+                .unlockCoins = row.Int("unlock_coins"),
+                .version = row.Int("version")};
+    }
+    return cities;
+}
+
+std::vector<CityLevels> GroupByCity(const std::vector<LevelRow>& levels)
+{
+    std::vector<CityLevels> ranges;
+    for (int level = 0; level < std::ssize(levels); ++level)
+    {
+        if (const int city = levels[level].city; city < std::ssize(ranges))
+            ++ranges[city].count;
+        else
+            ranges.push_back({.start = level, .count = 1});
+    }
+    return ranges;
+}
+
+DataMgr::MissionTable ReadMissions()
+{
+    DataMgr::MissionTable missions;
+    for (const TableRow& row : Table::Rows("mission_data"))
+    {
+        const int typesSoFar = static_cast<int>(missions.size());
+        const int type = row.IntWithin("type", 0, std::min(typesSoFar, kMissionTypeCount - 1));
+        if (type == typesSoFar)
+            missions.emplace_back();
+        missions[type].push_back({.id = row.Text("id"),
+                                  .baseGoal = row.Int("base_goal"),
+                                  .levelGrowth = row.IntWithin("level_growth", 1, kNoLimit),
+                                  .step = row.Int("step")});
+    }
+    for (std::size_t type = 0; type < missions.size(); ++type)
+    {
+        if (missions[type].size() < kMissionSlotCount)
+            throw TableError(fmt::format("Table mission_data lacks a row for a slot of \"type\" {}", type));
+    }
+    return missions;
+}
+
+GameConfigRow ReadGameConfig()
+{
+    const TableRow row = Table::FirstRow("game_config");
+    GameConfigRow config{.maxUnlockCity = row.Int("max_unlock_city"),
+                         .mapTiles = row.Int("map_tiles"),
+                         .adMinLevel = row.Int("ad_min_level"),
+                         .tutorialMaxLevel = row.Int("tutorial_max_level"),
+                         .kickVersion = row.Int("kick_version"),
+                         .loginCooldownHour = row.Int("login_cooldown_hour"),
+                         .facebookAdsMinLevel = row.Int("facebook_ads_min_level"),
+                         .facebookAdsFrequency = row.Int("facebook_ads_frequency"),
+                         .facebookAdsFrequencySmall = row.Int("facebook_ads_frequency_small"),
+                         .missionUnlockLevel = row.IntWithin("mission_unlock_level", 0, kNoLimit),
+                         .inviteRewardCoins = row.Int("invite_reward_coins"),
+                         .mostSelectedProductId = row.Text("most_selected_product_id")};
+
+    std::copy_n(row.IntList("mission_cool_down_time", kMissionSlotCount).begin(), kMissionSlotCount, config.missionCoolDownTime.begin());
+    if (row.Has("facebook_ads_min_level_2"))
+        config.facebookAdsMinLevel2 = row.Int("facebook_ads_min_level_2");
+    if (row.Has("product_id_on_sale") && !row.Text("product_id_on_sale").empty())
+        config.productIdOnSale = engine::Split(row.Text("product_id_on_sale"), ',');
+    return config;
+}
+
+DataMgr::ConsumeTable ReadPrices()
+{
+    DataMgr::ConsumeTable prices;
+    for (const TableRow& row : Table::Rows("consume_data"))
+    {
+        const ConsumeRow price{.id = row.Text("id"),
+                               .subId = row.Int("sub_id"),
+                               .bucks = row.Int("bucks"),
+                               .version = row.Int("version"),
+                               .name = row.Text("name")};
+        std::vector<ConsumeRow>& variants = prices[price.id];
+        const auto earlier = std::ranges::find(variants, price.subId, &ConsumeRow::subId);
+        (earlier != variants.end() ? *earlier : variants.emplace_back()) = price;
+    }
+    return prices;
+}
+
+DataMgr::ObjectIds ReadObjectIds()
+{
+    const TableRow row = Table::FirstRow("facebook_object");
+    DataMgr::ObjectIds ids;
+    for (const Json::Member& cell : row.Cells().Members())
+        ids[cell.key] = row.Text(cell.key);
+    return ids;
+}
+
+std::vector<SurpriseRow> ReadSurprises()
+{
+    std::vector<SurpriseRow> surprises;
+    for (const TableRow& row : Table::Rows("surprise_data"))
+        surprises.push_back({.weight = row.Int("weight"), .type = row.Int("type"), .param = row.Int("param")});
+    return surprises;
+}
+
+DataMgr::TutorialTable ReadTutorials()
+{
+    constexpr int kLargestKeyPart = 1'000'000;
+    DataMgr::TutorialTable steps;
+    for (const TableRow& row : Table::Rows("tutorial_data"))
+    {
+        const TutorialRow step{.scene = row.IntWithin("scene", 0, kLargestKeyPart), .level = row.IntWithin("level", 0, kLargestKeyPart), .index = row.Int("index")};
+        steps[TutorialKey(step.scene, step.level)] = step;
+    }
+    return steps;
+}
+
+} // namespace
+
+bool DataMgr::LoadAll()
+{
+    m_isLoad = true;
+    m_loadError.clear();
+    try
+    {
+        LoadTables();
+    }
+    catch (const TableError& error)
+    {
+        m_loadError = error.what();
+        GameUtils::LogError(m_loadError);
+    }
+    return m_loadError.empty();
+}
+
+void DataMgr::LoadTables()
+{
+    m_levelData = ReadLevels();
+    m_levelPairsCount = ReadPairCounts();
+    m_cityData = ReadCities();
+    m_cityLevelCount = GroupByCity(m_levelData);
+    m_missionData = ReadMissions();
+    m_gameConfig = ReadGameConfig();
+    m_consumeData = ReadPrices();
+    m_facebookObject = ReadObjectIds();
+    m_surpriseData = ReadSurprises();
+    ItemData::Instance().LoadAll();
+    AchievementData::Instance().LoadAll();
+    m_tutorialData = ReadTutorials();
+}
+
+Json DataMgr::LoadDataTable(std::string_view jsonFileName, bool useIdKey, std::string_view keyName)
+{
+    Json table = Table::Load(jsonFileName);
+    if (!useIdKey || !table.IsArray())
+        return table;
+
+    Json byKey = Json::Object();
+    for (std::size_t index = 0; index < table.Size(); ++index)
+        byKey.Set(TableRow(jsonFileName, index, table[index]).Text(keyName), table[index]);
+    return byKey;
+}
+
+Json DataMgr::MakeLookupTable(const Json& table, std::string_view key)
+{
+    Json positions = Json::Object();
+    int position = 0;
+    for (const Json& row : table.Items())
+        positions.Set(row[key].IsString() ? row[key].AsString() : row[key].Dump(), ++position);
+    return positions;
+}
+
+int DataMgr::PairsForStars(int level, int stars) const
+{
+    const std::array percents = {0, Level(level).star1, Level(level).star2, kWholePercent};
+    return (PairsCount(level) * percents.at(stars) + kWholePercent - 1) / kWholePercent;
+}
+
+int DataMgr::StarsForPairs(int level, int pairs) const
+{
+    int stars = 3;
+    while (stars > 0 && pairs < PairsForStars(level, stars))
+        --stars;
+    return stars;
+}
+
+const ConsumeRow& DataMgr::Consume(std::string_view id) const
+{
+    return m_consumeData.at(std::string(id)).at(0);
+}
+
+const ConsumeRow& DataMgr::Consume(std::string_view id, int subId) const
+{
+    const std::vector<ConsumeRow>& variants = m_consumeData.at(std::string(id));
+    return variants.at(std::ranges::find(variants, subId, &ConsumeRow::subId) - variants.begin());
+}
+
+std::string DataMgr::GiftObjectId(std::string_view kind) const
+{
+    const auto entry = m_facebookObject.find(kind);
+    return entry == m_facebookObject.end() ? "" : entry->second;
+}
+
+std::string DataMgr::TicketObjectId(int city) const
+{
+    return GiftObjectId(fmt::format("ticket_{}", city));
+}
+
+const TutorialRow* DataMgr::FindTutorial(int scene, int level) const
+{
+    // Level 100 on the map and level 0 in play share a key.
+    const auto entry = m_tutorialData.find(TutorialKey(scene, level));
+    return entry != m_tutorialData.end() && entry->second.scene == scene ? &entry->second : nullptr;
+}
