@@ -35,9 +35,10 @@ constexpr std::string_view kCreateTime = "CreateTime";
 
 // By mission type.
 constexpr std::array<std::string_view, kMissionTypeCount> kProgressEvents = {
-    Events::MissionLevelFinish, Events::MissionUseSurprise, Events::MissionUseUndo, Events::MissionUseMagicWand,
-    Events::MissionUseAdd20Seconds, Events::MissionUseShuffle, Events::MissionPlayMinutes, Events::MissionMatchTiles,
-    Events::MissionMatchFriendTiles, Events::MissionPlayMinigame};
+    Events::MissionLevelFinish,  Events::MissionUseSurprise,     Events::MissionUseUndo,
+    Events::MissionUseMagicWand, Events::MissionUseAdd20Seconds, Events::MissionUseShuffle,
+    Events::MissionPlayMinutes,  Events::MissionMatchTiles,      Events::MissionMatchFriendTiles,
+    Events::MissionPlayMinigame};
 
 std::string_view ProgressEventOf(MissionType type)
 {
@@ -110,7 +111,8 @@ void MissionInfo::ReinitInProgress(const std::vector<MissionType>& pool)
     SetMissionType(DrawFrom(pool));
 
     const MissionRow& row = RowOf(mMissionType(), Index());
-    const int levelsPlayed = m_account.mPlayerLevelInfo().LevelUnlocked() - DataMgr::Instance().GameConfig().missionUnlockLevel;
+    const int levelsPlayed =
+        m_account.mPlayerLevelInfo().LevelUnlocked() - DataMgr::Instance().GameConfig().missionUnlockLevel;
     SetParam1(row.baseGoal + row.step * (levelsPlayed / row.levelGrowth));
     if (mMissionType() == MissionType::TypeWinLevelInCity)
         SetParam2(m_account.mCityUnlockInfo().CityUnlocked());
@@ -301,4 +303,3 @@ void MissionInfo::SetCreateTime(DateTime time)
 {
     m_secretJson.Set(kCreateTime, time.Ticks());
 }
-

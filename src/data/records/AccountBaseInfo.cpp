@@ -5,7 +5,6 @@
 #include "engine/formats/Strings.h"
 #include "shell/Config.h"
 
-
 using engine::Json;
 
 namespace

@@ -84,7 +84,8 @@ void ConsumeInfo::UpdateState(std::string_view guid)
 
 void ConsumeInfo::Delete(std::string_view guid)
 {
-    if (const auto entry = std::ranges::find(m_consumeGuidMap, guid, &Orders::value_type::first); entry != m_consumeGuidMap.end())
+    if (const auto entry = std::ranges::find(m_consumeGuidMap, guid, &Orders::value_type::first);
+        entry != m_consumeGuidMap.end())
         m_consumeGuidMap.erase(entry);
 }
 

@@ -63,7 +63,8 @@ void FriendLevelInfo::Save(const std::string& uidString) const
     for (const auto& [id, level] : m_friendLevelMaxMap)
         levels.Set(id, level);
 
-    const Json saved = Json::Object({{"LevelScoreMaxList", m_levelScoreMaxList.ToJson()}, {"FriendLevelMaxMap", levels}});
+    const Json saved =
+        Json::Object({{"LevelScoreMaxList", m_levelScoreMaxList.ToJson()}, {"FriendLevelMaxMap", levels}});
     PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/save/PrefStoreExtend.h"
 
-
 using engine::Json;
 
 namespace

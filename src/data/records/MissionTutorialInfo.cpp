@@ -4,7 +4,6 @@
 #include "data/save/PrefStoreExtend.h"
 #include "shell/Config.h"
 
-
 using engine::Json;
 
 namespace
@@ -13,12 +12,13 @@ namespace
 constexpr std::string_view kEntry = "MissionTutorialInfo";
 
 // In the order of the enumeration.
-constexpr std::string_view kStepNames[] = {"None", "ClockTileSelect", "NewMission", "MissionDetail", "StarTileSelect", "MissionProgress", "MissionSkip", "StarTileDetail", "ClockTileDetail", "MagnetTileDetail", "MissionComplete"};
+constexpr std::string_view kStepNames[] = {
+    "None",        "ClockTileSelect", "NewMission",      "MissionDetail",    "StarTileSelect", "MissionProgress",
+    "MissionSkip", "StarTileDetail",  "ClockTileDetail", "MagnetTileDetail", "MissionComplete"};
 
 } // namespace
 
-MissionTutorialInfo::MissionTutorialInfo() : m_stepMap(kStepNames)
-{}
+MissionTutorialInfo::MissionTutorialInfo() : m_stepMap(kStepNames) {}
 
 bool MissionTutorialInfo::IsFinish(TutorialStep step) const
 {

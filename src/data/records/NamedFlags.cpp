@@ -1,8 +1,5 @@
 #include "data/records/NamedFlags.h"
 
-
-
-
 int NamedFlags::ToMask() const
 {
     int mask = 0;

@@ -12,7 +12,10 @@ public:
     // Flag n is names[n]; the names must outlive the flags.
     explicit NamedFlags(std::span<const std::string_view> names) : m_names(names) {}
 
-    bool IsRaised(int flag) const { return flag >= 0 && flag < std::ssize(m_names) && m_raised.ContainsKey(m_names[flag]); }
+    bool IsRaised(int flag) const
+    {
+        return flag >= 0 && flag < std::ssize(m_names) && m_raised.ContainsKey(m_names[flag]);
+    }
     void Raise(int flag) { m_raised.Add(m_names[flag], 1); }
 
     int ToMask() const;

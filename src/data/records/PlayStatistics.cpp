@@ -2,7 +2,6 @@
 
 #include "data/JsonReaders.h"
 
-
 using engine::Json;
 
 namespace
@@ -126,17 +125,17 @@ Json PlayStatistics::Action::ToJson() const
 Json PlayStatistics::ToJson() const
 {
     return Json::Object({{"ReshuffleFailedMap", Write(ReshuffleFailedMap)},
-{"TimeUpFailedMap", Write(TimeUpFailedMap)},
-{"ManualExitFailedMap", Write(ManualExitFailedMap)},
-{"NoMoreMoveFailedMap", Write(NoMoreMoveFailedMap)},
-{"UpdateIndexMap", Write(UpdateIndexMap)},
-{"PaidStateSnap", Write(PaidStateSnap)},
-{"PaidStateSnapCount", Write(PaidStateSnapCount)},
-{"PaidUserLevelFaiedList", Write(PaidUserLevelFaiedList)},
-{"PaidUserActionList", Write(PaidUserActionList)},
-{"PaidUserActionListIndex", Write(PaidUserActionListIndex)},
-{"LevelSuccessTimesMap", Write(LevelSuccessTimesMap)},
-{"LevelCompleteMinLevel", Write(LevelCompleteMinLevel)}});
+                         {"TimeUpFailedMap", Write(TimeUpFailedMap)},
+                         {"ManualExitFailedMap", Write(ManualExitFailedMap)},
+                         {"NoMoreMoveFailedMap", Write(NoMoreMoveFailedMap)},
+                         {"UpdateIndexMap", Write(UpdateIndexMap)},
+                         {"PaidStateSnap", Write(PaidStateSnap)},
+                         {"PaidStateSnapCount", Write(PaidStateSnapCount)},
+                         {"PaidUserLevelFaiedList", Write(PaidUserLevelFaiedList)},
+                         {"PaidUserActionList", Write(PaidUserActionList)},
+                         {"PaidUserActionListIndex", Write(PaidUserActionListIndex)},
+                         {"LevelSuccessTimesMap", Write(LevelSuccessTimesMap)},
+                         {"LevelCompleteMinLevel", Write(LevelCompleteMinLevel)}});
 }
 
 PlayStatistics PlayStatistics::FromJson(const Json& json)

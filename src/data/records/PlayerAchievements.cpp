@@ -75,9 +75,11 @@ void PlayerAchievements::AddAchievementProgressByType(AchievementType type, int 
 
 void PlayerAchievements::CheckAchievementMatchTilesInTime(int tiles, int seconds)
 {
-    for (const Achievement& definition : AchievementData::Instance().GetAchievementByType(AchievementType::MatchTilesInTime))
+    for (const Achievement& definition :
+         AchievementData::Instance().GetAchievementByType(AchievementType::MatchTilesInTime))
     {
-        if (GetAchievementCompleteFlag(definition.Id) || tiles < definition.Target() || seconds > definition.Params.at(1))
+        if (GetAchievementCompleteFlag(definition.Id) || tiles < definition.Target() ||
+            seconds > definition.Params.at(1))
             continue;
         StoreProgress(definition.Id, tiles);
         SetAchievementCompleteFlag(definition, true);
@@ -152,6 +154,8 @@ void PlayerAchievements::Save(const std::string& uidString) const
 
 void PlayerAchievements::Load(const std::string& uidString)
 {
-    PrefStoreExtend::ReadEntry(uidString, kStatusEntry, [this](const std::string& text) { m_achievementsData.FromJsonString(text); });
-    PrefStoreExtend::ReadJsonEntry(uidString, kMarksEntry, [this](const Json& saved) { m_updateIndexMap = UploadMarks::FromJson(saved); });
+    PrefStoreExtend::ReadEntry(uidString, kStatusEntry,
+                               [this](const std::string& text) { m_achievementsData.FromJsonString(text); });
+    PrefStoreExtend::ReadJsonEntry(uidString, kMarksEntry,
+                                   [this](const Json& saved) { m_updateIndexMap = UploadMarks::FromJson(saved); });
 }

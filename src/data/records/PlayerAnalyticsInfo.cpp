@@ -64,7 +64,8 @@ void MergeFailures(PlayStatistics& statistics, const Json& server)
     const int level = server["levelId"].AsInt();
     for (const Cause& cause : kCauses)
     {
-        const Failures theirs{.count = server[cause.countKey].AsInt(), .progressSum = server[cause.progressKey].AsInt()};
+        const Failures theirs{.count = server[cause.countKey].AsInt(),
+                              .progressSum = server[cause.progressKey].AsInt()};
         if (theirs.count <= 0)
             continue;
 
@@ -124,7 +125,8 @@ Json PlayerAnalyticsInfo::FreeToJson()
     return upload;
 }
 
-void PlayerAnalyticsInfo::AddPaidFailed(int level, int levelCount, ExitType exitType, int reshuffleTimes, int timeUptimes, int progress)
+void PlayerAnalyticsInfo::AddPaidFailed(int level, int levelCount, ExitType exitType, int reshuffleTimes,
+                                        int timeUptimes, int progress)
 {
     if (level != m_levels.LevelUnlocked())
         return;
@@ -165,7 +167,8 @@ int PlayerAnalyticsInfo::GetLevelSuccessTimes(int level) const
 
 bool PlayerAnalyticsInfo::LevelSuccessTimesNeedSync() const
 {
-    return std::ranges::any_of(m_statistics.LevelSuccessTimesMap, [](const auto& entry) { return entry.second.flag != Mark::Acknowledged; });
+    return std::ranges::any_of(m_statistics.LevelSuccessTimesMap,
+                               [](const auto& entry) { return entry.second.flag != Mark::Acknowledged; });
 }
 
 Json PlayerAnalyticsInfo::LevelSuccessTimesToJson()
@@ -230,7 +233,8 @@ void PlayerAnalyticsInfo::SnapPaidState(PayType payType)
     const int level = m_levels.LevelUnlocked();
     const Failures reshuffles = FailuresAt(m_statistics.ReshuffleFailedMap, level);
     const Failures timeUps = FailuresAt(m_statistics.TimeUpFailedMap, level);
-    m_statistics.PaidStateSnap = {level, static_cast<int>(payType), reshuffles.count, reshuffles.progressSum, timeUps.count, timeUps.progressSum};
+    m_statistics.PaidStateSnap = {level,         static_cast<int>(payType), reshuffles.count, reshuffles.progressSum,
+                                  timeUps.count, timeUps.progressSum};
     SetPaidStateSnapCount(kSnapshotTaken);
 }
 
@@ -268,5 +272,6 @@ void PlayerAnalyticsInfo::Save(const std::string& uidString) const
 
 void PlayerAnalyticsInfo::Load(const std::string& uidString)
 {
-    PrefStoreExtend::ReadJsonEntry(uidString, kEntry, [this](const Json& saved) { m_statistics = PlayStatistics::FromJson(saved); });
+    PrefStoreExtend::ReadJsonEntry(uidString, kEntry,
+                                   [this](const Json& saved) { m_statistics = PlayStatistics::FromJson(saved); });
 }

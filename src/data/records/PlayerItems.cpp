@@ -2,8 +2,6 @@
 
 #include "data/save/PrefStoreExtend.h"
 
-
-
 namespace
 {
 

@@ -6,7 +6,6 @@
 #include "data/tables/DataMgr.h"
 #include "shell/Config.h"
 
-
 using engine::Json;
 
 namespace
@@ -15,12 +14,15 @@ namespace
 constexpr std::string_view kEntry = "TutorialInfo";
 
 // In the order of the enumerations.
-constexpr std::string_view kStepNames[] = {"None", "BaseAndScore", "Welcome", "TimeLimit", "Star", "FreeTileSide", "FreeTileTop", "Hint", "ShopAndNewTile", "AutoHint", "Highlight", "Reshuffle"};
+constexpr std::string_view kStepNames[] = {"None",           "BaseAndScore", "Welcome",     "TimeLimit",
+                                           "Star",           "FreeTileSide", "FreeTileTop", "Hint",
+                                           "ShopAndNewTile", "AutoHint",     "Highlight",   "Reshuffle"};
 constexpr std::string_view kUnlockNames[] = {"TimeLimit", "Hint", "AutoHint", "Highlight", "Reshuffle", "Add60Seconds"};
 
 } // namespace
 
-TutorialInfo::TutorialInfo(const PlayerLevelInfo& levels) : m_levels(levels), m_stepMap(kStepNames), m_unlockMap(kUnlockNames)
+TutorialInfo::TutorialInfo(const PlayerLevelInfo& levels)
+    : m_levels(levels), m_stepMap(kStepNames), m_unlockMap(kUnlockNames)
 {}
 
 bool TutorialInfo::IsFinish(TutorialStep step) const

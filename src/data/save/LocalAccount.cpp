@@ -26,25 +26,26 @@ struct LocalAccount::Records
     std::vector<std::pair<SaveMask, AccountRecord*>> InSaveOrder()
     {
         return {{SaveMask::AccountBaseInfo, &identity},
-{SaveMask::PlayerBaseInfo, &player},
-{SaveMask::PlayerLevelInfo, &levels},
-{SaveMask::CityUnlockInfo, &cities},
-{SaveMask::FriendLevelInfo, &friends},
-{SaveMask::PlayerItems, &items},
-{SaveMask::PlayerMissionInfo, &missions},
-{SaveMask::PlayerAchievements, &achievements},
-{SaveMask::ConsumeInfo, &orders},
-{SaveMask::TutorialInfo, &tutorial},
-{SaveMask::MissionTutorialInfo, &missionTutorial},
-{SaveMask::LevelRankInfo, &ranks},
-{SaveMask::RechargeActivityInfo, &offer},
-{SaveMask::PlayerAnalyticsInfo, &statistics}};
+                {SaveMask::PlayerBaseInfo, &player},
+                {SaveMask::PlayerLevelInfo, &levels},
+                {SaveMask::CityUnlockInfo, &cities},
+                {SaveMask::FriendLevelInfo, &friends},
+                {SaveMask::PlayerItems, &items},
+                {SaveMask::PlayerMissionInfo, &missions},
+                {SaveMask::PlayerAchievements, &achievements},
+                {SaveMask::ConsumeInfo, &orders},
+                {SaveMask::TutorialInfo, &tutorial},
+                {SaveMask::MissionTutorialInfo, &missionTutorial},
+                {SaveMask::LevelRankInfo, &ranks},
+                {SaveMask::RechargeActivityInfo, &offer},
+                {SaveMask::PlayerAnalyticsInfo, &statistics}};
     }
 
     // The cities come before the levels: unlocking the missions by level draws one for the open city.
     std::vector<AccountRecord*> InMergeOrder()
     {
-        return {&identity, &player, &cities, &levels, &friends, &tutorial, &missionTutorial, &achievements, &offer, &statistics};
+        return {&identity, &player,          &cities,       &levels, &friends,
+                &tutorial, &missionTutorial, &achievements, &offer,  &statistics};
     }
 
     AccountBaseInfo identity;
@@ -63,8 +64,7 @@ struct LocalAccount::Records
     PlayerAnalyticsInfo statistics{player, levels};
 };
 
-LocalAccount::LocalAccount() : m_records(std::make_unique<Records>(*this))
-{}
+LocalAccount::LocalAccount() : m_records(std::make_unique<Records>(*this)) {}
 
 LocalAccount::~LocalAccount() = default;
 

@@ -20,6 +20,7 @@ std::optional<std::string> LoadFromKey(std::string_view uidString, std::string_v
 // Hands the entry's text, unless it is missing or empty, to a reader that throws JsonError at anything malformed.
 // True when the reader took it.
 bool ReadEntry(std::string_view uidString, std::string_view key, const std::function<void(const std::string&)>& read);
-bool ReadJsonEntry(std::string_view uidString, std::string_view key, const std::function<void(const engine::Json&)>& read);
+bool ReadJsonEntry(std::string_view uidString, std::string_view key,
+                   const std::function<void(const engine::Json&)>& read);
 
 } // namespace PrefStoreExtend

@@ -8,8 +8,7 @@ using engine::Clock;
 using engine::DateTime;
 using Vantrel::Watch;
 
-FriendGiftInfo::FriendGiftInfo() : m_updatedTime(Clock::Instance().Now())
-{}
+FriendGiftInfo::FriendGiftInfo() : m_updatedTime(Clock::Instance().Now()) {}
 
 void FriendGiftInfo::SetSendTime(const std::string& facebookId)
 {

@@ -46,7 +46,8 @@ std::vector<int> ReadPairCounts()
     constexpr std::string_view kName = "level_pairs_count";
     std::vector<int> counts;
     for (const TableRow& row : Table::Rows(kName))
-        counts.push_back(TableRow(kName, counts.size(), Json::Object({{"pairs", row.Cells()}})).IntWithin("pairs", 0, kMostPairs));
+        counts.push_back(
+            TableRow(kName, counts.size(), Json::Object({{"pairs", row.Cells()}})).IntWithin("pairs", 0, kMostPairs));
     return counts;
 }
 
@@ -117,7 +118,8 @@ GameConfigRow ReadGameConfig()
                          .inviteRewardCoins = row.Int("invite_reward_coins"),
                          .mostSelectedProductId = row.Text("most_selected_product_id")};
 
-    std::copy_n(row.IntList("mission_cool_down_time", kMissionSlotCount).begin(), kMissionSlotCount, config.missionCoolDownTime.begin());
+    std::copy_n(row.IntList("mission_cool_down_time", kMissionSlotCount).begin(), kMissionSlotCount,
+                config.missionCoolDownTime.begin());
     if (row.Has("facebook_ads_min_level_2"))
         config.facebookAdsMinLevel2 = row.Int("facebook_ads_min_level_2");
     if (row.Has("product_id_on_sale") && !row.Text("product_id_on_sale").empty())
@@ -165,7 +167,9 @@ DataMgr::TutorialTable ReadTutorials()
     DataMgr::TutorialTable steps;
     for (const TableRow& row : Table::Rows("tutorial_data"))
     {
-        const TutorialRow step{.scene = row.IntWithin("scene", 0, kLargestKeyPart), .level = row.IntWithin("level", 0, kLargestKeyPart), .index = row.Int("index")};
+        const TutorialRow step{.scene = row.IntWithin("scene", 0, kLargestKeyPart),
+                               .level = row.IntWithin("level", 0, kLargestKeyPart),
+                               .index = row.Int("index")};
         steps[TutorialKey(step.scene, step.level)] = step;
     }
     return steps;

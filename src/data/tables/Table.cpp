@@ -1,7 +1,7 @@
 #include "data/tables/Table.h"
 
 #include "engine/formats/Strings.h"
-#include "framework/assets/Utils.h"
+#include "framework/assets/AssetLoading.h"
 
 #include <fmt/format.h>
 
@@ -58,16 +58,12 @@ namespace Table
 
 Json Load(std::string_view name)
 {
-    const std::optional<std::string> text = LOADTEXT(fmt::format("Data/{}", name));
-    if (!text)
-        throw TableError(fmt::format("Table {} is missing", name));
-
-    const std::optional<Json> file = Json::Parse(*text);
-    if (!file)
-        throw TableError(fmt::format("Table {} is not valid JSON", name));
-    if (!file->Has("root") || !(*file)["root"].Has(name))
+    const Json file = Vantrel::Utils::LoadJsonFile(name);
+    if (file.IsNull())
+        throw TableError(fmt::format("Table {} is missing or is not JSON", name));
+    if (!file.Has("root") || !file["root"].Has(name))
         throw TableError(fmt::format("Table {0} has no member root.{0}", name));
-    return (*file)["root"][name];
+    return file["root"][name];
 }
 
 std::vector<TableRow> Rows(std::string_view name)
