@@ -4,10 +4,12 @@ import random
 from pathlib import Path
 
 from artkit import element
-from assets import ContentError, XmlAsset
+from assets import ContentError, XmlAsset, parse_json
 from levels.layout import read_cities
 from world import route
 from world.cities import CLOUDHAVEN
+
+CONTENT = Path(__file__).parents[2]
 
 CLOUD_FRONT = 480  # from an island's start, so that its gate stays in sight
 CLOUD_SPACING = 640
@@ -62,13 +64,20 @@ def shield(island):
 
 def check_level_counts():
     """Anchors are matched to levels by position, so one too few would move every later level to the wrong place."""
-    levels = [len(city.layouts) for city in read_cities(Path(__file__).parents[2] / "Level")]
+    levels = [len(city.layouts) for city in read_cities(CONTENT / "Level")]
     stops = [len(island.stops) for island in route.ISLANDS]
     if levels != stops:
         raise ContentError(f"the cities have {levels} levels, but the map's route has {stops} stops")
 
 
+def check_tile_count():
+    config = parse_json((CONTENT / "Data" / "game_config.json").read_bytes())["root"]["game_config"][0]
+    if config["map_tiles"] != route.TILE_COUNT:
+        raise ContentError(f"map_tiles in game_config must be {route.TILE_COUNT}")
+
+
 def generate():
+    check_tile_count()
     check_level_counts()
     yield XmlAsset("UI/MainMenu/main_menu_holder_content", element("node", anchors(), anchor="top-left"))
     for city, island in enumerate(route.ISLANDS):
