@@ -26,8 +26,13 @@ void AssetSource::UnloadUnused()
     {
         dropped = 0;
         for (auto& [type, assets] : m_assetsByType)
-            dropped += std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() <= 1; });
+            dropped += DropUnused(assets);
     }
+}
+
+std::size_t AssetSource::DropUnused(Assets& assets)
+{
+    return std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 } // namespace engine

@@ -40,12 +40,19 @@ public:
 
     // Forgets the assets that nobody else holds.
     void UnloadUnused();
+    template <class T>
+    void UnloadUnused()
+    {
+        DropUnused(m_assetsByType[typeid(T)]);
+    }
 
 protected:
     virtual std::optional<std::string> ReadBytes(const std::string& file) = 0;
 
 private:
     using Assets = std::map<std::string, std::shared_ptr<const void>, std::less<>>;
+
+    static std::size_t DropUnused(Assets& assets);
 
     std::map<std::type_index, Assets> m_assetsByType;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/assets/AssetPack.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Routine.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -47,6 +49,11 @@ public:
 
     void CacheAssetPack(std::string_view cacheGroupName, const std::string& packageName, Pack assetPack);
     void UnloadAssetPack(std::string_view cacheGroupName);
+
+    static engine::Routine Delay(float delaySeconds, engine::Action callback)
+    {
+        return {delaySeconds, std::move(callback)};
+    }
 
 private:
     struct HeldPack
