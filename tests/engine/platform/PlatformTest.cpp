@@ -1,0 +1,192 @@
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "support/Command.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace
+{
+using namespace engine;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(DateTime, FollowsTheCalendarAndStaysInsideIt)
+{
+    EXPECT_EQ(DateTime(1970, 1, 1), DateTime::UnixEpoch());
+    EXPECT_EQ(DateTime(2024, 2, 28, 23, 30).AddHours(1).ToString(), "2024-02-29 00:30:00");
+    EXPECT_EQ(DateTime::Parse("2026-03-01 12:00:05"), DateTime(2026, 3, 1, 12, 0, 5));
+    for (const char* text : {"", "2026-02-30", "2026-03-01 24:00:00", "2026-03-01 12:00:00x", "2026--3-01"})
+        EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
+
+    EXPECT_EQ(DateTime::UnixEpoch().AddMilliseconds(INT64_MAX).ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime::UnixEpoch().AddTicks(INT64_MIN), DateTime());
+}
+
+TEST(Clock, IsSimulatedInLocalTime)
+{
+    Clock clock;
+    clock.SetZone(TimeSpan::FromHours(8));
+    clock.Simulate(DateTime(1970, 1, 2, 8));
+    clock.Advance(1.5);
+    EXPECT_EQ(clock.UtcMilliseconds(), 86'401'500);
+    EXPECT_EQ(clock.Now().ToString(), "1970-01-02 08:00:01");
+}
+
+TEST(Device, NamesTheLocalesLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C.UTF-8", "English"},         {"pt_BR.UTF-8", "Portuguese"},   {"de_DE@euro", "German"},
+        {"zh_CN", "ChineseSimplified"}, {"zh_TW", "ChineseTraditional"}, {"xx", "Unknown"}};
+    Device device;
+    for (const auto& [locale, language] : cases)
+    {
+        device.SetLocale(locale);
+        EXPECT_EQ(device.SystemLanguage(), language);
+    }
+}
+
+TEST(Device, OpensOnlyWebAddresses)
+{
+    Device device;
+    std::vector<std::string> opened;
+    device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb", "https://a.example/?q=1"})
+        device.OpenUrl(url);
+    EXPECT_THAT(opened, ElementsAre("https://a.example/?q=1"));
+}
+
+class PrefsTest : public testing::Test
+{
+protected:
+    PrefsTest()
+    {
+        Log::Instance().SetSink([this](std::string_view line) { m_log.emplace_back(line); });
+    }
+
+    std::vector<std::string> m_log;
+    Services m_services;
+    TempDir m_folder;
+};
+
+TEST_F(PrefsTest, KeepsKindsAndDeletionsAcrossARestart)
+{
+    const std::string awkward = "12\0'; DROP TABLE prefs"s;
+    {
+        Prefs prefs(m_folder / "new");
+        prefs.SetInt("gone", 1);
+        prefs.Save();
+        prefs.DeleteAll();
+        prefs.SetString(awkward, awkward);
+        prefs.SetString("digits", "12");
+        prefs.SetInt("int", -7);
+        prefs.SetFloat("float", 2.0f);
+    }
+    const Prefs prefs(m_folder / "new");
+    EXPECT_EQ(prefs.GetString(awkward), awkward);
+    EXPECT_EQ(prefs.GetString("digits"), "12");
+    EXPECT_EQ(prefs.GetInt("digits", 5), 5);
+    EXPECT_EQ(prefs.GetInt("int"), -7);
+    EXPECT_EQ(prefs.GetFloat("float"), 2.0f);
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_THAT(m_log, ElementsAre());
+}
+
+// Each save sets every entry to the same new number, and is then announced on the pipe.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int pipe)
+{
+    Prefs prefs(folder);
+    for (int count = prefs.GetInt("count") + 1;; ++count)
+    {
+        prefs.SetInt("count", count);
+        for (int entry = 0; entry < 20; ++entry)
+            prefs.SetString(std::to_string(entry), fmt::format("{:2000}", count));
+        if (!prefs.Save() || write(pipe, &count, sizeof count) != sizeof count)
+            _exit(1);
+    }
+}
+
+TEST_F(PrefsTest, SurvivesBeingKilledAtAnyMoment)
+{
+    for (int round = 0; round < 20; ++round)
+    {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveUntilKilled(m_folder.Path(), ends[1]);
+        close(ends[1]);
+
+        int announced = 0;
+        ASSERT_GT(read(ends[0], &announced, sizeof announced), 0);
+        usleep(round * 370);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &announced, sizeof announced) > 0)
+            continue;
+        close(ends[0]);
+
+        const Prefs prefs(m_folder.Path());
+        EXPECT_GE(prefs.GetInt("count"), announced);
+        for (int entry = 0; entry < 20; ++entry)
+            ASSERT_EQ(std::stoi(prefs.GetString(std::to_string(entry))), prefs.GetInt("count"));
+    }
+    EXPECT_THAT(m_log, ElementsAre());
+}
+
+TEST_F(PrefsTest, SetsADamagedStoreAsideAndCarriesOnFromTheSpare)
+{
+    Prefs(m_folder.Path()).SetString("record", std::string(20'000, 'r'));
+    const std::string good = ReadFile(m_folder / "prefs.db").value();
+    const std::string damages[] = {"not a database at all", "", good.substr(0, good.size() / 2),
+                                   std::string(good).replace(4096, 8192, 8192, 'x')};
+    int number = 0;
+    for (const std::string& damaged : damages)
+    {
+        Prefs(m_folder.Path()).SetInt("coins", ++number);
+        WriteFile(m_folder / "prefs.db", damaged);
+        EXPECT_EQ(Prefs(m_folder.Path()).GetInt("coins"), number);
+    }
+    for (; number > 0; --number)
+        EXPECT_TRUE(ReadFile(m_folder / fmt::format("prefs.db.damaged-{}", number)) == damages[number - 1]);
+
+    WriteFile(m_folder / "prefs.spare.db", "the spare is damaged too");
+    EXPECT_EQ(Prefs(m_folder.Path()).GetString("record").size(), 20'000u);
+}
+
+TEST_F(PrefsTest, ReportsAFullDiskOnceAndCatchesUp)
+{
+    Prefs prefs(m_folder.Path());
+    prefs.SetString("record", std::string(200'000, 'r'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {64 << 10, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = prefs.Save() || prefs.Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(m_log, ElementsAre(HasSubstr("not being saved")));
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(Prefs(m_folder.Path()).HasKey("record"));
+}
+
+TEST_F(PrefsTest, NamesAFolderThatCannotBeUsed)
+{
+    WriteFile(m_folder / "file", "");
+    const auto namesIt = testing::ThrowsMessage<std::runtime_error>(HasSubstr("file/below"));
+    EXPECT_THAT([&] { Prefs prefs(m_folder / "file/below"); }, namesIt);
+    EXPECT_THAT([&] { Device device(m_folder / "file/below"); }, namesIt);
+}
+} // namespace
