@@ -1,0 +1,345 @@
+#include "online/platform/pay/PayCenter.h"
+
+#include "framework/Log.h"
+#include "framework/ui/Dialogs.h"
+#include "online/platform/AppCenter.h"
+#include "online/platform/UserCenter.h"
+#include "online/platform/pay/PCHttpClient.h"
+#include "online/platform/pay/PayCenterNativeBridge.h"
+#include "online/platform/pay/PayRecordManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+using engine::Json;
+
+namespace OstCommon
+{
+namespace
+{
+
+constexpr int kTryAgainLater = 9999;
+
+const UCUser* User()
+{
+    return UserCenter::Instance().LoginedUser();
+}
+
+PayRecordManager& Records()
+{
+    return PayRecordManager::Instance();
+}
+
+void SendFailure()
+{
+    PayCenterCallback::Instance().SendPayMessage(PayCenterMssage::PAYCENTER_PAY_FAIL);
+}
+
+bool IsWorthAnotherTry(int code)
+{
+    return code == HttpUtils::kNetworkError || code == kTryAgainLater;
+}
+
+// False, with the catalogue as it was, when the reply is malformed.
+bool TakeCatalogue(IAPStore& store, const Json& data)
+{
+    try
+    {
+        std::vector<PayItem> items;
+        for (const Json& entry : data.Items())
+            items.emplace_back().Parse(entry);
+        store.SetPayItems(std::move(items));
+        return true;
+    }
+    catch (const engine::JsonError&)
+    {
+        return false;
+    }
+}
+
+void FetchPriceTitles(IAPStore& store, std::function<void()> onDone)
+{
+    const auto listener = std::make_shared<PayCenterCallback::DelegateId>();
+    *listener = PayCenterCallback::Instance().AddDelegate(
+        [&store, listener, onDone](PayCenterMssage message, const Json& priceTitles) {
+            UIUtils::HideWaiting();
+            if (message != PayCenterMssage::STORE_GET_PRODUCTS_SUCCESS)
+                return;
+            PayCenterCallback::Instance().RemoveDelegate(*listener);
+            store.SetProductsFromStore(priceTitles);
+            onDone();
+        });
+    PayCenterNativeBridge::Instance().RequestNativeProducts(store);
+    UIUtils::ShowWaiting();
+}
+
+std::optional<PayCenter::Credit> ReadCredit(const Json& data)
+{
+    try
+    {
+        return PayCenter::Credit{data["payBucks"].AsLong(), data["giftBucks"].AsLong(), data["newBucks"].AsLong(),
+                                 data["usdPrice"].AsDouble(), data["payTimes"].AsInt()};
+    }
+    catch (const engine::JsonError&)
+    {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int PayCenter::CurrentSubServerId()
+{
+    return AppCenter::Instance().CurrentServer().TryInt("subServerId").value_or(0);
+}
+
+void PayCenter::PreInit(std::string_view receiverObject, std::string_view receiverMethod)
+{
+    m_currentStore = &m_noStore;
+    m_stores.clear();
+    AddStore(StoreNames::ADGoogle, "");
+    PayCenterCallback::Instance().AddDelegate(
+        [this](PayCenterMssage message, const Json& data) { PayCenterDelegate(message, data); });
+    PayCenterNativeBridge::Instance().Init(receiverObject, receiverMethod);
+    Records().LoadPayRecords();
+    m_payID = 0;
+    m_isContinuePayment = false;
+}
+
+void PayCenter::Init(std::string host)
+{
+    PCHttpClient::SetHost(std::move(host));
+}
+
+void PayCenter::AddStore(const std::string& storeName, const std::string& storeGroup)
+{
+    m_stores.try_emplace(storeName, storeName, storeGroup);
+    PayCenterNativeBridge::Instance().AddNativeStore(storeName);
+    if (m_currentStore == &m_noStore)
+        SetCurrentStore(storeName);
+}
+
+void PayCenter::SetCurrentStore(const std::string& storeName)
+{
+    if (const auto store = m_stores.find(storeName); store != m_stores.end())
+        m_currentStore = &store->second;
+    PayCenterNativeBridge::Instance().SetCurrentNativeStore(storeName);
+}
+
+void PayCenter::GetPayItem(IAPStore& store, SuccessHandler onSuccess, FailHandler onFail)
+{
+    UIUtils::ShowWaiting();
+    PCHttpClient::GetPayItemNew(store,
+                                [&store, onSuccess, onFail](int code, const Json& data, const std::string& message) {
+                                    UIUtils::HideWaiting();
+                                    if (code == HttpUtils::kSuccess && !data.IsNull() && !TakeCatalogue(store, data))
+                                        code = HttpUtils::kNetworkError;
+                                    for (const PayItem& item : store.PayItems())
+                                        GameUtils::Log(item.ToString());
+
+                                    const auto succeed = [onSuccess, data] {
+                                        if (onSuccess)
+                                            onSuccess(data);
+                                    };
+                                    if (code == HttpUtils::kSuccess && store.IsNeedGetProductDataFromStore())
+                                        FetchPriceTitles(store, succeed);
+                                    else if (code == HttpUtils::kSuccess)
+                                        succeed();
+                                    else if (onFail)
+                                        onFail(code, message);
+                                });
+}
+
+void PayCenter::Purchase(const PayItem& payItem, int actId, const StartPaymentDelegate& startPayment)
+{
+    UIUtils::ShowWaiting();
+    StartPayment(
+        payItem.ProductId, actId, startPayment,
+        [this, productId = payItem.ProductId](const Json& payment) { PayInStore(productId, payment); },
+        [](int code, const std::string& message) {
+            GameUtils::Log(fmt::format("start payment failed, code={} msg={}", code, message));
+            SendFailure();
+        });
+}
+
+void PayCenter::StartPayment(const std::string& productId, int actId, const StartPaymentDelegate& startPayment,
+                             SuccessHandler onSuccess, FailHandler onFail)
+{
+    m_orderResultData.clear();
+    m_orderResultSignature.clear();
+    startPayment(productId, actId, std::move(onSuccess), std::move(onFail));
+}
+
+void PayCenter::PayInStore(const std::string& productId, const Json& payment)
+{
+    const std::int64_t payId = payment.TryLong("payId").value_or(0);
+    if (payId <= 0 || !User())
+        return SendFailure();
+
+    m_payID = payId;
+    Records().RemoveNoReceiptPayRecordByUid(User()->UID());
+    Records().NewPayRecordWithoutReceipt(payId, productId);
+    Records().SavePayRecords();
+    PayCenterNativeBridge::Instance().Pay(productId, payId);
+}
+
+void PayCenter::PayCenterDelegate(PayCenterMssage message, const Json& data)
+{
+    if (message == PayCenterMssage::STORE_PAY_SUCCESS)
+        OnStorePaySuccess(data.TryString("receipt").value_or(""));
+    else if (message == PayCenterMssage::STORE_PAY_FAIL)
+        OnStorePayFail(data);
+    else if (message == PayCenterMssage::STORE_GET_ORDER_RESULT)
+    {
+        m_orderResultData = data.TryString("result_data").value_or(m_orderResultData);
+        m_orderResultSignature = data.TryString("signature").value_or(m_orderResultSignature);
+    }
+}
+
+void PayCenter::OnStorePayFail(const Json& data)
+{
+    // A record with a receipt has been paid for, so the failure cannot be its own.
+    const PayRecord* record = Records().FindPayRecordByPayID(m_payID);
+    if (!record || record->Receipt.empty())
+    {
+        Records().RemovePayRecord(m_payID);
+        Records().SavePayRecords();
+        PCHttpClient::CancelPayment(CurrentStore().StoreName(), m_payID, data.TryInt("errorCode").value_or(0),
+                                    data.TryString("errorMsg").value_or(""), nullptr);
+    }
+    SendFailure();
+}
+
+void PayCenter::OnStorePaySuccess(const std::string& receipt)
+{
+    const bool isInProgress = User() && m_payID != 0;
+    const PayRecord* unpaid = Records().FindPayRecordHasNoReceipt();
+    if (!isInProgress && !unpaid)
+        return KeepStrayReceipt(receipt);
+
+    const PayRecord* paid = Records().SetPayRecordReceipt(isInProgress ? m_payID : unpaid->PayId, receipt);
+    Records().SavePayRecords();
+
+    // Another user's record waits for that user's next login.
+    if (!paid)
+        RequestVerifyReceipt(CurrentStore().StoreName(), m_payID, receipt);
+    else if (User() && paid->UID == User()->UID())
+        RequestVerifyReceipt(paid->StoreName, paid->PayId, receipt);
+}
+
+void PayCenter::KeepStrayReceipt(const std::string& receipt)
+{
+    Records().AddStrayReceipt({CurrentStore().StoreName(), receipt});
+    Records().SavePayRecords();
+    if (User())
+        RequestUnfinishedPayment(CurrentStore().StoreName(), receipt);
+}
+
+void PayCenter::RequestUnfinishedPayment(const std::string& storeName, const std::string& receipt)
+{
+    PCHttpClient::UnfinishedPayment(storeName, receipt,
+                                    [storeName, receipt](int code, const Json&, const std::string&) {
+                                        if (IsWorthAnotherTry(code))
+                                            return;
+                                        Records().RemoveStrayReceipt({storeName, receipt});
+                                        Records().SavePayRecords();
+                                    });
+}
+
+void PayCenter::RequestVerifyReceipt(const std::string& storeName, std::int64_t payId, const std::string& receipt)
+{
+    m_payID = payId;
+    m_payIdsInVerification.insert(payId);
+    PCHttpClient::FinishPayment(storeName, payId, receipt,
+                                [this, payId](int code, const Json& data, const std::string&) {
+                                    m_payIdsInVerification.erase(payId);
+                                    OnVerified(payId, code, data);
+                                });
+}
+
+void PayCenter::OnVerified(std::int64_t payId, int code, const Json& data)
+{
+    const auto credit = code == HttpUtils::kSuccess ? ReadCredit(data) : std::nullopt;
+    if (credit)
+    {
+        FinishPurchase(payId, credit);
+        if (m_isContinuePayment)
+            VerifyNextRecord();
+        return;
+    }
+
+    m_isContinuePayment = false;
+    // A success that cannot be read is as good as no answer: the record stays for another try.
+    if (code == HttpUtils::kSuccess || IsWorthAnotherTry(code))
+    {
+        ForgetPayment(payId);
+        SendFailure();
+    }
+    else
+        FinishPurchase(payId, std::nullopt);
+}
+
+void PayCenter::FinishPurchase(std::int64_t payId, const std::optional<Credit>& credit)
+{
+    std::string productId;
+    if (const PayRecord* record = payId > 0 ? Records().FindPayRecordByPayID(payId) : nullptr)
+    {
+        productId = record->ProductId;
+        Records().RemovePayRecord(payId);
+        Records().SavePayRecords();
+    }
+
+    if (credit)
+        PayCenterCallback::Instance().SendPayMessage(PayCenterMssage::PAYCETNER_PAY_SUCCESS,
+                                                     Json::Object({{"payBucks", credit->payBucks},
+                                                                   {"giftBucks", credit->giftBucks},
+                                                                   {"totoalBucks", credit->totoalBucks},
+                                                                   {"payID", payId},
+                                                                   {"usdPrice", credit->usdPrice},
+                                                                   {"productId", productId},
+                                                                   {"payTimes", credit->payTimes}}));
+    else
+        SendFailure();
+    ForgetPayment(payId);
+}
+
+// A purchase begun meanwhile stays the one in progress.
+void PayCenter::ForgetPayment(std::int64_t payId)
+{
+    if (m_payID == payId)
+        m_payID = 0;
+}
+
+void PayCenter::ContinuePurchase()
+{
+    VerifyNextRecord();
+    if (!User())
+        return;
+    for (const StrayReceipt& stray : Records().StrayReceipts())
+        RequestUnfinishedPayment(stray.StoreName, stray.Receipt);
+}
+
+void PayCenter::VerifyNextRecord()
+{
+    m_isContinuePayment = false;
+    if (!User())
+        return GameUtils::LogError("user is not loginned when ContinuePurchase");
+
+    const std::vector<PayRecord>& records = Records().PayRecords();
+    GameUtils::Log(fmt::format("try continue purchase, total pr count={}", records.size()));
+    const auto next = std::find_if(records.begin(), records.end(), [](const PayRecord& record) {
+        return record.UID == User()->UID() && record.ServerId == CurrentSubServerId() && !record.Receipt.empty();
+    });
+    if (next == records.end())
+        return;
+
+    SetCurrentStore(next->StoreName);
+    GameUtils::Log(fmt::format("Need verify continue purchase, payId={}", next->PayId));
+    m_isContinuePayment = true;
+    // Asking twice would report the one purchase twice.
+    if (!m_payIdsInVerification.contains(next->PayId))
+        RequestVerifyReceipt(next->StoreName, next->PayId, next->Receipt);
+}
+
+} // namespace OstCommon
