@@ -20,6 +20,8 @@ public:
     using BindHandler = std::function<void(bool isReplace)>;
 
     bool IsLogin() const { return m_loginState == LoginState::Successed; }
+    // Logged in, with the network reachable.
+    bool IsOnline() const;
 
     // Runs whichever step has not succeeded yet; when both have, onSuccessed runs at once.
     void CheckStartAndLogin(Action onSuccessed, ReasonHandler onFailed, bool showWaiting);
@@ -32,13 +34,15 @@ public:
     // A failure shows its message and calls nothing.
     void FacebookLogin(SocialLoginHandler onSuccessed);
     void FacebookLogout();
+    // The friends who play, then those who can be invited. FacebookManager keeps both lists.
+    static void RequestFriendLists(Action onDone = {});
     void CheckStartAndBindFacebookAccount(const std::string& facebookId, const std::string& tokenString,
                                           BindHandler onSuccessed, Action onFailed, bool showWaiting);
     void BindFacebookAccount(const std::string& facebookId, const std::string& tokenString, BindHandler onSuccessedOut,
                              Action onFailedOut, bool showWaiting);
     void LoginAndBindInGame(Action successCallback, Action replaceCallback, Action failedCallback);
-    // Logs in to the social network, remembers that on the device, and binds; a failed binding logs out again.
-    void LoginAndBind(BindHandler onSuccessed, Action onFailed);
+    // The start screen's way to connect. A failed binding logs out of the social network again.
+    void LoginAndBind(Action onSuccessed);
 
 private:
     enum class StepState
@@ -57,6 +61,8 @@ private:
         bool showWaiting;
     };
 
+    void AfterStart(const Action& next, OstCommon::HttpUtils::FailHandler onFail, bool showWaiting);
+    void BeginLogin(const LoginAttempt& attempt);
     void LoginWithFacebook(const LoginAttempt& attempt);
     void LoginAsGuest(const LoginAttempt& attempt);
     void RegisterGuest(const LoginAttempt& attempt);
@@ -65,6 +71,7 @@ private:
     void DownloadPlayer(const LoginAttempt& attempt);
     void Succeed(const LoginAttempt& attempt);
     void Fail(const LoginAttempt& attempt, const std::string& reason);
+    void BindRememberedLogin(Action onKept, Action onReplaced, Action onFailed);
     bool IsLoggedInAs(const std::string& facebookId) const;
 
     StartState m_startState = StartState::Failed;

@@ -64,7 +64,7 @@ public:
 
 private:
     void LoadSavedInfo();
-    void TakeAppStartReply(const engine::Json& data);
+    bool TakeAppStartReply(const engine::Json& data);
 
     std::string m_agent;
     std::string m_channel;

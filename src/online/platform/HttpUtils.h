@@ -8,10 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine
-{
-struct HttpResponse;
-}
+struct TransferResult;
 
 namespace OstCommon
 {
@@ -24,13 +21,18 @@ public:
     using ResponseHandler = std::function<void(int code, const engine::Json& data, const std::string& message)>;
     using SuccessHandler = std::function<void(const engine::Json& data)>;
     using FailHandler = std::function<void(int code, const std::string& message)>;
+    // Takes in the data of a successful reply; false, with nothing changed, when that is not what it should be.
+    using ReplyReader = std::function<bool(const engine::Json& data)>;
 
     static constexpr int kSuccess = 0;
     static constexpr int kNetworkError = -1; // no answer, or one that makes no sense
+    static constexpr std::string_view kBadReplyMessage = "Bad reply";
 
     // Sets the fields that open every request.
     static void FillCommonParameters(engine::Json& request);
     void Request(const std::string& url, const engine::Json& request, ResponseHandler handler);
+    // The handler that ends a call in success or failure.
+    static ResponseHandler Dispatch(ReplyReader takeReply, SuccessHandler onSuccess, FailHandler onFail);
 
     // The request as a query string for the log, without the values of its credentials.
     static std::string EncodeParams(const engine::Json& request);
@@ -47,7 +49,7 @@ public:
     static std::string GetResolution();
 
 private:
-    static void OnResponse(const engine::HttpResponse* response, const ResponseHandler& handler);
+    static void OnResponse(const TransferResult& result, const ResponseHandler& handler);
 };
 
 } // namespace OstCommon

@@ -7,10 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine
-{
-struct HttpResponse;
-}
+struct TransferResult;
 
 // The transport under every game-server command: one compressed POST with a signed header, and the errors that all
 // commands handle alike. Handlers may be empty. One of them runs, on a later frame, unless the server ends the login.
@@ -27,6 +24,11 @@ public:
     void Request(std::string_view protocolName, const engine::Json& reqCommandData, SuccessHandler onSuccess,
                  FailHandler onFail, bool showWaiting);
 
+    // Whether there is a logged-in user and a server. A request without them fails as FailUnsent does.
+    static bool CanSend();
+    // Ends a command that cannot be built as if the network had lost it.
+    static void FailUnsent(std::string_view protocolName, FailHandler onFail, bool showWaiting);
+
     // Needs a logged-in user.
     const engine::Json& GetHeader();
 
@@ -40,7 +42,7 @@ private:
 
     void ConnectFiber(std::string_view protocolName, const engine::Json& reqCommandData, ResponseHandler handler,
                       bool showWaiting);
-    static void OnResponse(const engine::HttpResponse* response, const ResponseHandler& handler, bool showWaiting);
+    static void OnResponse(const TransferResult& result, const ResponseHandler& handler, bool showWaiting);
 
     engine::Json m_header;
     std::string m_playerId;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/formats/Json.h"
+
+#include <string>
+#include <string_view>
+
+// Keeps passwords, access tokens, login keys and tickets out of the log.
+namespace Credentials
+{
+
+bool IsCredential(std::string_view fieldName);
+
+// The JSON text of a message without its credentials, however deep they lie.
+std::string TextForLog(const engine::Json& message);
+
+} // namespace Credentials
