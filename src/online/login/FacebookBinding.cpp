@@ -122,7 +122,7 @@ void FacebookBinding::AskToGiveUpProgress()
     // The game now waits for the player, and nothing that follows the answer takes time.
     UIUtils::HideWaiting();
     UIUtils::ShowConfirmBox(
-        TextData::Item("facebook_login_loss_local_profile"), [self = shared_from_this()] { self->StartFreshAccount(); },
+        Text("facebook_login_loss_local_profile"), [self = shared_from_this()] { self->StartFreshAccount(); },
         [onFail = m_onFail] { onFail(0, ""); });
 }
 

@@ -13,12 +13,12 @@ void GameUtils::SyncCallProtocol(std::function<void()> onSuccessed, std::functio
     if (!HttpClient::IsReachable())
     {
         SceneManager::Instance().CurrentScene()->CallNextFrame(
-            [onFailed] { UIUtils::ShowMessageBox(TextData::Item("network_not_reachable"), {}, onFailed); });
+            [onFailed] { UIUtils::ShowMessageBox(Text("network_not_reachable"), {}, onFailed); });
         return;
     }
 
     const auto showFailure = [](const std::string&) {
-        UIUtils::ShowMessageBox(TextData::Item("server_exception_error"));
+        UIUtils::ShowMessageBox(Text("server_exception_error"));
     };
     StartAndLoginManager::Instance().CheckStartAndLogin(std::move(onSuccessed), showFailure, true);
 }

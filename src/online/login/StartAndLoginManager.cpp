@@ -221,8 +221,8 @@ void StartAndLoginManager::FacebookLogin(SocialLoginHandler onSuccessed)
     };
     const auto showFailure = [](const std::string& error, bool cancelled) {
         UIUtils::HideWaiting();
-        UIUtils::ShowMessageBox(cancelled ? TextData::Item("facebook_login_cancelled")
-                                          : TextData::Format("facebook_login_failed", error));
+        UIUtils::ShowMessageBox(cancelled ? Text("facebook_login_cancelled")
+                                          : Text("facebook_login_failed", error));
     };
     UIUtils::ShowWaiting();
     FacebookManager::Instance().Login(fetchFriends, showFailure);
@@ -267,7 +267,7 @@ void StartAndLoginManager::BindFacebookAccount(const std::string& facebookId, co
         m_loginState = LoginState::Failed;
         UserCenter::Instance().Logout();
         const char* key = message.empty() ? "facebook_login_cancelled" : "facebook_login_failed_with_message";
-        UIUtils::ShowMessageBox(TextData::Format(key, code, message));
+        UIUtils::ShowMessageBox(Text(key, code, message));
         HideWaitingIf(showWaiting);
         CallIfSet(onFailedOut);
     };

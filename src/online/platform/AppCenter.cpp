@@ -14,7 +14,7 @@
 #include <limits>
 
 using engine::Json;
-using Vantrel::SaveFile;
+using namespace Vantrel;
 
 namespace OstCommon
 {
@@ -222,7 +222,7 @@ void AppCenter::DownloadNewVersion() const
         address = m_appUpdateInfo.TryString("downloadUrl").value_or("");
 
     if (IsWebOrStoreAddress(address))
-        engine::Device::Instance().OpenURL(address);
+        engine::Device::Instance().OpenUrl(address);
     else
         GameUtils::LogError("The new version's address is neither a web nor a store address: " + address);
 }

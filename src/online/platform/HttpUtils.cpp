@@ -41,7 +41,7 @@ void LogUnheardReply(int code, const Json&, const std::string& message)
 void HttpUtils::FillCommonParameters(Json& request)
 {
     const std::string deviceId = GetDeviceId();
-    const std::string platform(Vantrel::Utils::GetPlatformName());
+    const std::string platform = Vantrel::Utils::GetPlatformName();
     request.Set("appid", Config::APP_ID())
         .Set("agent", AppCenter::Agent())
         .Set("channel", AppCenter::Channel())
@@ -159,14 +159,14 @@ std::string HttpUtils::GetDeviceGUID()
 std::string HttpUtils::GetDeviceId()
 {
     // A browser tells nothing about the device.
-    const engine::Device& device = engine::Device::Instance();
-    return device.Platform() == engine::RuntimePlatform::WebGL ? GetDeviceGUID() : device.UniqueIdentifier();
+    engine::Device& device = engine::Device::Instance();
+    return device.GetPlatform() == engine::Platform::Web ? GetDeviceGUID() : device.UniqueIdentifier();
 }
 
 std::string HttpUtils::GetResolution()
 {
-    const engine::Device& device = engine::Device::Instance();
-    return fmt::format("{}x{}", device.ScreenWidth(), device.ScreenHeight());
+    const engine::ScreenInfo& screen = engine::Device::Instance().Screen();
+    return fmt::format("{}x{}", screen.width, screen.height);
 }
 
 } // namespace OstCommon

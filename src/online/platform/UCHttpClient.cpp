@@ -1,6 +1,6 @@
 #include "online/platform/UCHttpClient.h"
 
-#include "engine/platform/Settings.h"
+#include "framework/Settings.h"
 
 #include <fmt/core.h>
 
@@ -33,7 +33,7 @@ Json ConnectFields(std::string_view cuid, std::string_view nickName, std::string
 {
     const int type = static_cast<int>(userType);
     const std::string verify = HttpUtils::Md5Sum(
-        fmt::format("{}@{}@{}@{}@{}", cuid, nickName, csk, type, engine::Settings::Instance().Text("verifySalt")));
+        fmt::format("{}@{}@{}@{}@{}", cuid, nickName, csk, type, Vantrel::Settings::Instance().Text("verifySalt")));
     return Json::Object({{"type", type},
                          {"cuid", cuid},
                          {"csk", csk},

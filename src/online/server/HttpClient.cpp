@@ -7,7 +7,7 @@
 #include "data/save/PrefStoreManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Settings.h"
+#include "framework/Settings.h"
 #include "framework/Log.h"
 #include "online/net/Callbacks.h"
 #include "online/platform/pay/PCHttpClient.h"
@@ -219,7 +219,7 @@ void AdwallAddBucks(std::int64_t uid, int coins, SuccessHandler onSuccess, FailH
 {
     const std::int64_t ts = engine::Clock::Instance().Now().Ticks();
     const std::string key =
-        HttpUtils::Md5Sum(fmt::format("{}{}{}{}", uid, coins, engine::Settings::Instance().Text("adwallSalt"), ts));
+        HttpUtils::Md5Sum(fmt::format("{}{}{}{}", uid, coins, Vantrel::Settings::Instance().Text("adwallSalt"), ts));
     Send("adwallAddBucks", Json::Object({{"ts", ts}, {"adwallType", 0}, {"addBucks", coins}, {"key", key}}), onSuccess,
          onFail, showWaiting);
 }

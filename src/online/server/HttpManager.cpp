@@ -6,7 +6,7 @@
 #include "engine/formats/Lzma.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Settings.h"
+#include "framework/Settings.h"
 #include "framework/DelayedCalls.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
@@ -41,7 +41,7 @@ std::string CommonErrorText(int errorCode, const std::string& errorMsg)
     switch (errorCode)
     {
     case HttpManager::kNetworkError:
-        return TextData::Item("common_network_error");
+        return Text("common_network_error");
     case 6001:
     case 6005:
         if (!errorMsg.empty())
@@ -49,11 +49,11 @@ std::string CommonErrorText(int errorCode, const std::string& errorMsg)
         [[fallthrough]];
     case 5001:
     case 9001:
-        return TextData::Item("server_exception_error");
+        return Text("server_exception_error");
     case 6004:
-        return TextData::Item("error_msg_5004");
+        return Text("error_msg_5004");
     case 6006:
-        return TextData::Item("error_msg_5006");
+        return Text("error_msg_5006");
     default:
         return {};
     }
@@ -158,7 +158,7 @@ const Json& HttpManager::GetHeader()
 
     const UCUser& user = *UserCenter::Instance().LoginedUser();
     const engine::DateTime now = engine::Clock::Instance().Now();
-    const std::string salt = engine::Settings::Instance().Text("requestSalt");
+    const std::string salt = Settings::Instance().Text("requestSalt");
     return m_header.Set("uid", user.UID())
         .Set("sk", user.Data()["sk"])
         .Set("ts", now.Ticks())
