@@ -17,8 +17,6 @@ void GameUtils::SyncCallProtocol(std::function<void()> onSuccessed, std::functio
         return;
     }
 
-    const auto showFailure = [](const std::string&) {
-        UIUtils::ShowMessageBox(Text("server_exception_error"));
-    };
+    const auto showFailure = [](const std::string&) { UIUtils::ShowMessageBox(Text("server_exception_error")); };
     StartAndLoginManager::Instance().CheckStartAndLogin(std::move(onSuccessed), showFailure, true);
 }

@@ -221,8 +221,7 @@ void StartAndLoginManager::FacebookLogin(SocialLoginHandler onSuccessed)
     };
     const auto showFailure = [](const std::string& error, bool cancelled) {
         UIUtils::HideWaiting();
-        UIUtils::ShowMessageBox(cancelled ? Text("facebook_login_cancelled")
-                                          : Text("facebook_login_failed", error));
+        UIUtils::ShowMessageBox(cancelled ? Text("facebook_login_cancelled") : Text("facebook_login_failed", error));
     };
     UIUtils::ShowWaiting();
     FacebookManager::Instance().Login(fetchFriends, showFailure);

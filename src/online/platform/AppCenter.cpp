@@ -84,17 +84,6 @@ void Refresh(Json& remembered, const Json& listed)
     remembered.Set("url", "");
 }
 
-bool IsWebOrStoreAddress(std::string_view address)
-{
-    const std::string lowerCase = engine::ToLower(address);
-    for (const char* scheme : {"http://", "https://", "market://", "itms-apps://"})
-    {
-        if (lowerCase.starts_with(scheme))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void AppCenter::Init(std::string host, std::string agent, std::string channel)
@@ -221,10 +210,8 @@ void AppCenter::DownloadNewVersion() const
     if (address.empty())
         address = m_appUpdateInfo.TryString("downloadUrl").value_or("");
 
-    if (IsWebOrStoreAddress(address))
-        engine::Device::Instance().OpenUrl(address);
-    else
-        GameUtils::LogError("The new version's address is neither a web nor a store address: " + address);
+    // The device opens web addresses only, a store's page among them.
+    engine::Device::Instance().OpenUrl(address);
 }
 
 } // namespace OstCommon

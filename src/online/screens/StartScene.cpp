@@ -55,8 +55,7 @@ void TakeAppRequests(const std::string& rawResult)
 
 } // namespace
 
-StartScene::StartScene() : Scene(kLoginCacheGroup)
-{}
+StartScene::StartScene() : Scene(kLoginCacheGroup) {}
 
 void StartScene::Create()
 {

@@ -7,8 +7,8 @@
 #include "data/save/PrefStoreManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "framework/Settings.h"
 #include "framework/Log.h"
+#include "framework/Settings.h"
 #include "online/net/Callbacks.h"
 #include "online/platform/pay/PCHttpClient.h"
 #include "online/platform/pay/PayCenter.h"
@@ -134,9 +134,10 @@ void AccoutRequest(std::string_view protocolName, Json reqCommandData, int versi
 void GetPlayerInfo(const LocalAccount& account, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
 {
     const AccountBaseInfo& identity = account.mAccountBaseInfo();
-    AskForPlayer("getPlayerInfo",
-                 Json::Object({{"accountId", identity.GUID()}, {"userType", static_cast<int>(identity.mAccountType())}}),
-                 onSuccess, onFail, showWaiting);
+    AskForPlayer(
+        "getPlayerInfo",
+        Json::Object({{"accountId", identity.GUID()}, {"userType", static_cast<int>(identity.mAccountType())}}),
+        onSuccess, onFail, showWaiting);
 }
 
 void RefreshPlayerInfo(SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
@@ -159,12 +160,18 @@ void SyncData(LocalAccount& localAccount, SuccessHandler onSuccess, FailHandler 
 
 void SyncAchievementData(LocalAccount& localAccount, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
 {
-    Send("syncAchievement", Json::Object({{"achievementData", localAccount.mPlayerAchievements().ToJson()}}), onSuccess, onFail, showWaiting);
+    Send("syncAchievement", Json::Object({{"achievementData", localAccount.mPlayerAchievements().ToJson()}}), onSuccess,
+         onFail, showWaiting);
 }
 
-void SyncTutorialData(int tutorialStep, int tutorialUnlock, int missionTutorialStep, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
+void SyncTutorialData(int tutorialStep, int tutorialUnlock, int missionTutorialStep, SuccessHandler onSuccess,
+                      FailHandler onFail, bool showWaiting)
 {
-    Send("syncTutorialData", Json::Object({{"tutorialStep", tutorialStep}, {"tutorialUnlock", tutorialUnlock}, {"missionTutorialStep", missionTutorialStep}}), onSuccess, onFail, showWaiting);
+    Send("syncTutorialData",
+         Json::Object({{"tutorialStep", tutorialStep},
+                       {"tutorialUnlock", tutorialUnlock},
+                       {"missionTutorialStep", missionTutorialStep}}),
+         onSuccess, onFail, showWaiting);
 }
 
 void GetLevelRanking(int levelId, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
@@ -177,9 +184,13 @@ void GetCurrReplayConfig(SuccessHandler onSuccess, FailHandler onFail, bool show
     Send("getCurrReplayConfig", Json::Object(), onSuccess, onFail, showWaiting);
 }
 
-void UploadReplay(int levelId, int playClicks, int playTime, const std::string& replayData, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
+void UploadReplay(int levelId, int playClicks, int playTime, const std::string& replayData, SuccessHandler onSuccess,
+                  FailHandler onFail, bool showWaiting)
 {
-    Send("uploadReplay", Json::Object({{"levelId", levelId}, {"playClicks", playClicks}, {"playTime", playTime}, {"replayData", replayData}}), onSuccess, onFail, showWaiting);
+    Send("uploadReplay",
+         Json::Object(
+             {{"levelId", levelId}, {"playClicks", playClicks}, {"playTime", playTime}, {"replayData", replayData}}),
+         onSuccess, onFail, showWaiting);
 }
 
 void GetReplay(std::int64_t replayId, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
@@ -229,20 +240,21 @@ void StartPayment(const std::string& productId, int actId, HttpUtils::SuccessHan
 {
     constexpr std::string_view kCommand = "startPayment";
     const auto fail = [onFail](int errorCode) { CallIfSet(onFail, errorCode, std::string()); };
-    const IAPStore* store = PayCenter::Instance().CurrentStore();
-    if (!store || !HttpManager::CanSend())
+    if (!HttpManager::CanSend())
     {
         HttpManager::FailUnsent(kCommand, fail, true);
         return;
     }
 
+    const IAPStore& store = PayCenter::Instance().CurrentStore();
     Json command;
-    PCHttpClient::FillPayCommonParameters(store->StoreName(), command);
-    command.Set("productId", productId).Set("group", store->StoreGroup()).Set("actId", actId);
+    PCHttpClient::FillPayCommonParameters(store.StoreName(), command);
+    command.Set("productId", productId).Set("group", store.StoreGroup()).Set("actId", actId);
     Send(kCommand, std::move(command), onSuccess, fail, true);
 }
 
-void SaveFriendTicket(int city, const std::string& tokens, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
+void SaveFriendTicket(int city, const std::string& tokens, SuccessHandler onSuccess, FailHandler onFail,
+                      bool showWaiting)
 {
     Send("saveFriendTicket", Json::Object({{"city", city}, {"tokens", tokens}}), onSuccess, onFail, showWaiting);
 }
@@ -252,9 +264,11 @@ void GetSentFriendTickets(int city, SuccessHandler onSuccess, FailHandler onFail
     Send("getSentFriendTickets", Json::Object({{"city", city}}), onSuccess, onFail, showWaiting);
 }
 
-void SaveRecievedCityFriendTickets(int city, const std::string& tokens, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
+void SaveRecievedCityFriendTickets(int city, const std::string& tokens, SuccessHandler onSuccess, FailHandler onFail,
+                                   bool showWaiting)
 {
-    Send("saveRecievedCityFriendTickets", Json::Object({{"city", city}, {"tokens", tokens}}), onSuccess, onFail, showWaiting);
+    Send("saveRecievedCityFriendTickets", Json::Object({{"city", city}, {"tokens", tokens}}), onSuccess, onFail,
+         showWaiting);
 }
 
 void CheckGiftSent(const std::string& tokens, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
@@ -267,9 +281,11 @@ void SaveGiftSent(const std::string& tokens, SuccessHandler onSuccess, FailHandl
     Send("saveGiftSent", Json::Object({{"tokens", tokens}}), onSuccess, onFail, showWaiting);
 }
 
-void InviteSuccess(const std::string& mySdkId, const std::string& inviterUid, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
+void InviteSuccess(const std::string& mySdkId, const std::string& inviterUid, SuccessHandler onSuccess,
+                   FailHandler onFail, bool showWaiting)
 {
-    Send("inviteSuccess", Json::Object({{"mySdkId", mySdkId}, {"inviterUid", inviterUid}}), onSuccess, onFail, showWaiting);
+    Send("inviteSuccess", Json::Object({{"mySdkId", mySdkId}, {"inviterUid", inviterUid}}), onSuccess, onFail,
+         showWaiting);
 }
 
 void GetInviteInfo(SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
@@ -302,7 +318,8 @@ void SyncPayReasonLog(SuccessHandler onSuccess, FailHandler onFail, bool showWai
 
 void SyncKeyActionLog(SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)
 {
-    Send("syncKeyActionLog", Json::Object({{"actions", CurrentAccount().mPlayerAnalyticsInfo().ActionToJson()}}), onSuccess, onFail, showWaiting);
+    Send("syncKeyActionLog", Json::Object({{"actions", CurrentAccount().mPlayerAnalyticsInfo().ActionToJson()}}),
+         onSuccess, onFail, showWaiting);
 }
 
 } // namespace HttpClient

@@ -6,10 +6,10 @@
 #include "engine/formats/Lzma.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "framework/Settings.h"
 #include "framework/DelayedCalls.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
+#include "framework/Settings.h"
 #include "framework/text/TextData.h"
 #include "framework/time/Watch.h"
 #include "framework/ui/Dialogs.h"
@@ -131,7 +131,8 @@ void HttpManager::ConnectFiber(std::string_view protocolName, const Json& reqCom
     if (showWaiting)
         UIUtils::ShowWaiting();
 
-    const std::string url = fmt::format("{}api/{}", AppCenter::Instance().CurrentServer()["url"].AsString(), protocolName);
+    const std::string url =
+        fmt::format("{}api/{}", AppCenter::Instance().CurrentServer()["url"].AsString(), protocolName);
     Json body = Json::Object({{"header", GetHeader()}});
     if (!reqCommandData.IsNull())
         body.Set("command", reqCommandData);
