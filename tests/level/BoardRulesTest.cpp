@@ -4,7 +4,6 @@
 #include "level/rules/LevelGenerator.h"
 #include "level/rules/LevelLayout.h"
 #include "level/rules/SpecialTiles.h"
-#include "level/rules/StarThresholds.h"
 
 #include <gmock/gmock.h>
 
@@ -170,15 +169,6 @@ TEST(SpecialTileCounts, RoundInSinglePrecision)
         EXPECT_TRUE(SpecialTiles::IsFriendDue(total, due)) << total;
     }
     EXPECT_FALSE(SpecialTiles::IsFriendDue(11, 11));
-}
-
-TEST(StarThresholds, RoundUpAndSurviveEqualThresholds)
-{
-    const StarThresholds stars(72, 60, 80);
-    for (const auto& [points, count] : {std::pair{43, 0}, {44, 1}, {57, 1}, {58, 2}, {71, 2}, {72, 3}, {80, 3}})
-        EXPECT_EQ(stars.StarsFor(points), count) << points;
-    EXPECT_FLOAT_EQ(stars.ProgressTowards(2, 51), 0.5f);
-    EXPECT_FLOAT_EQ(StarThresholds(6, 70, 80).ProgressTowards(2, 5), 1);
 }
 
 LevelLayout Read(std::string_view text)

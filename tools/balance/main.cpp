@@ -1,9 +1,9 @@
 // Shows how often a casual player earns stars on each level, and fails when a level is too hard.
 
 #include "CasualPlayer.h"
+#include "data/tables/StarThresholds.h"
 #include "engine/formats/Json.h"
 #include "level/rules/LevelLayout.h"
-#include "level/rules/StarThresholds.h"
 
 #include <fmt/format.h>
 

@@ -230,18 +230,9 @@ Json DataMgr::MakeLookupTable(const Json& table, std::string_view key)
     return positions;
 }
 
-int DataMgr::PairsForStars(int level, int stars) const
+StarThresholds DataMgr::Stars(int level) const
 {
-    const std::array percents = {0, Level(level).star1, Level(level).star2, kWholePercent};
-    return (PairsCount(level) * percents.at(stars) + kWholePercent - 1) / kWholePercent;
-}
-
-int DataMgr::StarsForPairs(int level, int pairs) const
-{
-    int stars = 3;
-    while (stars > 0 && pairs < PairsForStars(level, stars))
-        --stars;
-    return stars;
+    return {PairsCount(level), Level(level).star1, Level(level).star2};
 }
 
 const ConsumeRow& DataMgr::Consume(std::string_view id) const

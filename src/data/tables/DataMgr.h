@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/StarThresholds.h"
 #include "data/tables/TableRows.h"
 #include "engine/core/Services.h"
 #include "engine/formats/Json.h"
@@ -35,9 +36,10 @@ public:
     bool HasLevel(int level) const { return level >= 0 && level < std::ssize(m_levelData); }
     const LevelRow& Level(int level) const { return m_levelData.at(level); }
     int PairsCount(int level) const { return m_levelPairsCount.at(level); }
+    StarThresholds Stars(int level) const;
     // The pairs that earn one, two or three stars.
-    int PairsForStars(int level, int stars) const;
-    int StarsForPairs(int level, int pairs) const;
+    int PairsForStars(int level, int stars) const { return Stars(level).PointsFor(stars); }
+    int StarsForPairs(int level, int pairs) const { return Stars(level).StarsFor(pairs); }
 
     bool HasCity(int city) const { return city >= 0 && city < std::ssize(m_cityData); }
     const CityRow& City(int city) const { return m_cityData.at(city); }

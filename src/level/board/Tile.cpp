@@ -7,13 +7,13 @@ std::string Tile::ObjectName() const
     return fmt::format("[{}-{}]({},{},{})", Index, Face, CellX, CellY, CellZ);
 }
 
-void Tile::AssignTileFaceObject(const std::string& srcFace, TileType type, engine::Handle<engine::Node> srcTileObject,
-                                engine::Handle<engine::Node> effectAttached)
+void Tile::AssignTileFaceObject(const std::string& srcFace, TileType type, const engine::NodeRef& srcTileObject,
+                                const engine::NodeRef& effectAttached)
 {
     Face = srcFace;
     Type = type;
-    m_tileObject = std::move(srcTileObject);
-    m_effectAttached = std::move(effectAttached);
+    m_tileObject = srcTileObject;
+    m_effectAttached = effectAttached;
 }
 
 void Tile::TakeMagicWandMarkFrom(Tile& another)

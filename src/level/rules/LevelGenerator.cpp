@@ -1,5 +1,6 @@
 #include "level/rules/LevelGenerator.h"
 
+#include "data/tables/DataMgr.h"
 #include "framework/Log.h"
 #include "framework/random/GameRandom.h"
 #include "level/rules/ListSort.h"
@@ -31,6 +32,14 @@ int LevelGenerator::FaceTile::SortFunc(const FaceTile* a, const FaceTile* b)
     if (b->IsMagicFlagged)
         return -1;
     return a->Face.compare(b->Face);
+}
+
+void LevelGenerator::Init(int levelIndex, int cellNumX, int cellNumY, int cellNumZ)
+{
+    const LevelRow& row = DataMgr::Instance().Level(levelIndex);
+    GameUtils::Log(fmt::format("level index:{} difficulty:{} reshuffle_difficulty:{}", levelIndex, row.difficulty,
+                               row.reshuffleDifficulty));
+    Init(Difficulty{row.difficulty, row.reshuffleDifficulty, row.reshuffleBackup}, cellNumX, cellNumY, cellNumZ);
 }
 
 void LevelGenerator::Init(const Difficulty& difficulty, int cellNumX, int cellNumY, int cellNumZ)
@@ -129,7 +138,8 @@ void LevelGenerator::DealAtRandom(const TileList& liveTiles)
     {
         if (tile->IsRemoved)
             continue;
-        GameUtils::Log("left unprocess tile:" + tile->ObjectName());
+        if (GameUtils::EnableLog())
+            GameUtils::Log("left unprocess tile:" + tile->ObjectName());
         AssignFaceTileToTile(*tile, GameUtils::RandomRange(0, Count(m_faceTiles)));
     }
     GameUtils::Log(fmt::format("left face count={}", m_faceTiles.size()));

@@ -21,6 +21,7 @@ public:
         int BackupPairs = 0; // at least so many pairs are dealt solvably, whatever the difficulty
     };
 
+    void Init(int levelIndex, int cellNumX, int cellNumY, int cellNumZ);
     void Init(const Difficulty& difficulty, int cellNumX, int cellNumY, int cellNumZ);
 
     // `magicFlagTile` is the tile whose twin the wand has taken, if there is one.

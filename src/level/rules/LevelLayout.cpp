@@ -1,6 +1,8 @@
 #include "level/rules/LevelLayout.h"
 
+#include "data/tables/DataMgr.h"
 #include "engine/formats/Json.h"
+#include "framework/assets/AssetLoading.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +136,14 @@ LevelLayout LevelLayout::FromJson(const Json& json)
     {
         throw InvalidLayout(error.what());
     }
+}
+
+LevelLayout LevelLayout::Load(int levelIndex)
+{
+    Require(DataMgr::Instance().HasLevel(levelIndex), "the level table has no row for it");
+    const Json json = Vantrel::Utils::LoadLevelFile(NameOf(levelIndex));
+    Require(json.IsObject(), "its file is missing or unreadable");
+    return FromJson(json);
 }
 
 std::string LevelLayout::NameOf(int levelIndex)

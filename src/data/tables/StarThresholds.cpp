@@ -1,4 +1,4 @@
-#include "level/rules/StarThresholds.h"
+#include "data/tables/StarThresholds.h"
 
 #include <cmath>
 
