@@ -35,7 +35,7 @@ public:
     class Ad : public InterstitialAd
     {
     public:
-        // The ad reports for as long as this object of the engine lives.
+        // The object of the engine through which the ad reports; it does not load without one.
         virtual void Register(engine::Handle<engine::Object> host) = 0;
         virtual void Load() = 0;
     };
