@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/scenes/Scene.h"
+
+#include <vector>
+
+class CloudAnimationPan;
+class MainMap;
+class MainSceneUpdate;
+class MissionHeadPan;
+
+// The hub between levels: the world map under the lives, the coins, the mission badges and the buttons that lead
+// everywhere else. Whenever it gets control back, it lets MainScenePopupStateMachine show what is due.
+class MainScene final : public Vantrel::Scene
+{
+public:
+    // Empty unless the main screen is the current one.
+    static engine::Handle<MainScene> Current();
+
+    MainScene();
+    ~MainScene() override;
+
+    void Create() override;
+    void Enter(const Vantrel::SceneData& data) override;
+    void PostEnter() override;
+    void Exit() override;
+    void OnBecomeTop(bool needRefresh) override;
+    void Destroy() override;
+
+    ::MainMap& MainMap() const { return *m_mainMap; }
+    engine::NodeRef GetBtnStore() const { return Require("btn_store"); }
+    void RefreshLimitedOfferButtonState();
+
+private:
+    void CreateMissionHeads();
+    void BindButtons();
+    void RefreshMissions();
+    void RefreshCoins();
+    void ShowBadge(std::string_view subject, bool isShown);
+
+    void OnRefreshCoins();
+    void OnUpdateMessageIcon(int count);
+    void OnPostEnter();
+
+    engine::Owned<::MainMap> m_mainMap;
+    engine::Handle<MainSceneUpdate> m_mainSceneUpdate;
+    engine::Owned<CloudAnimationPan> m_cloudAnimationPan;
+    std::vector<engine::Owned<MissionHeadPan>> m_missionHeadPanList;
+};
