@@ -15,6 +15,7 @@
 using engine::Clock;
 using engine::DateTime;
 using engine::Json;
+using engine::TimeSpan;
 using Vantrel::EventSystem;
 
 namespace
@@ -94,16 +95,10 @@ void MissionInfo::ChangeState(MissionState state)
     else if (state == MissionState::Done)
         SetIsFirstDone(true);
     else if (state == MissionState::Cooldown)
-        StartCooldown();
+        SetCooldownFinishTime(Clock::Instance().Now() + CooldownLength());
     InitEventListener();
 
     EventSystem::Instance().TriggerEvent(Events::MissionStateChange, Index());
-}
-
-void MissionInfo::StartCooldown()
-{
-    const int seconds = DataMgr::Instance().GameConfig().missionCoolDownTime.at(Index());
-    SetCooldownFinishTime(Clock::Instance().Now().AddSeconds(seconds));
 }
 
 void MissionInfo::ReinitInProgress(const std::vector<MissionType>& pool)
@@ -181,6 +176,27 @@ void MissionInfo::OnCooldownTick()
 bool MissionInfo::HoldsMission() const
 {
     return mMissionState() == MissionState::InProgress || (mMissionState() == MissionState::Done && !IsInitMission());
+}
+
+float MissionInfo::ProgressShare() const
+{
+    return Param1() > 0 ? static_cast<float>(Progress()) / static_cast<float>(Param1()) : 0;
+}
+
+TimeSpan MissionInfo::CooldownLength() const
+{
+    return TimeSpan::FromSeconds(DataMgr::Instance().GameConfig().missionCoolDownTime.at(Index()));
+}
+
+TimeSpan MissionInfo::CooldownLeft() const
+{
+    return std::max(CooldownFinishTime() - Clock::Instance().Now(), TimeSpan());
+}
+
+float MissionInfo::CooldownShareLeft() const
+{
+    const double length = CooldownLength().TotalSeconds();
+    return length > 0 ? static_cast<float>(std::min(CooldownLeft().TotalSeconds() / length, 1.0)) : 0;
 }
 
 std::string MissionInfo::GetMissionId() const

@@ -72,6 +72,12 @@ public:
 
     // Whether its type is taken, so that no slot can draw it.
     bool HoldsMission() const;
+    // From 0 to 1.
+    float ProgressShare() const;
+    // Never negative.
+    engine::TimeSpan CooldownLeft() const;
+    // From 1 when the cooldown starts to 0 at its end.
+    float CooldownShareLeft() const;
     std::string GetMissionId() const;
     // Minutes since the mission was drawn.
     double GetStateTime() const;
@@ -85,7 +91,7 @@ public:
     void FromJson(const engine::Json& json);
 
 private:
-    void StartCooldown();
+    engine::TimeSpan CooldownLength() const;
     void ReinitInProgress(const std::vector<MissionType>& pool);
 
     void OnLevelWon(int level);
