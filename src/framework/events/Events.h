@@ -57,5 +57,8 @@ inline constexpr std::string_view MissionPlayMinigame = "EventMissionPlayMinigam
 inline constexpr std::string_view MissionStateChange = "EventMissionStateChange"; // the slot that changed
 inline constexpr std::string_view ChooseMission = "EventChooseMission";           // int: mission slot, or -1
 inline constexpr std::string_view DisableBtnMissionIcon = "EventDisableBtnMissionIcon";
+// std::array<engine::NodeRef, 4>: the frames of a mission, its reward, its plus button and its buy buttons
+inline constexpr std::string_view MissionSceneIn = "EventMissionSceneIn";
+inline constexpr std::string_view OnMissionDetail = "EventOnMissionDetail";
 
 } // namespace Events

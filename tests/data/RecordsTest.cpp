@@ -1,0 +1,396 @@
+#include "data/RecordHooks.h"
+#include "data/records/CityUnlockInfo.h"
+#include "data/records/ConsumeInfo.h"
+#include "data/records/MissionTutorialInfo.h"
+#include "data/records/PlayerAchievements.h"
+#include "data/records/PlayerAnalyticsInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/records/RechargeActivityInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/social/PlayerData.h"
+#include "data/tables/DataMgr.h"
+#include "engine/platform/Clock.h"
+#include "framework/events/Events.h"
+#include "support/AccountTest.h"
+#include "support/EventCounter.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using engine::Json;
+using testing::ElementsAre;
+
+constexpr double kMinute = 60;
+constexpr double kHour = 60 * kMinute;
+
+class RecordsTest : public AccountTest
+{
+protected:
+    // Five levels of ten pairs: two in the first city, then one each in an open, a gated and a closed city.
+    static void UseSmallWorld(int maxUnlockCity = 2)
+    {
+        DataMgr& tables = DataMgr::Instance();
+        std::vector<LevelRow> rows;
+        for (const int city : {0, 0, 1, 2, 3})
+            rows.push_back({.city = city, .star1 = 45, .star2 = 75});
+        tables.SetLevelData(rows);
+        tables.SetLevelPairsCount(std::vector(rows.size(), 10));
+        tables.SetCityData({{.city = 0}, {.city = 1}, {.city = 2, .needUnlock = true, .unlockHour = 12}, {.city = 3}});
+        GameConfigRow config = tables.GameConfig();
+        config.maxUnlockCity = maxUnlockCity;
+        tables.SetGameConfig(config);
+    }
+
+    LocalAccount& account = CurrentAccount();
+    PlayerBaseInfo& player = account.mPlayerBaseInfo();
+    PlayerLevelInfo& levels = account.mPlayerLevelInfo();
+    CityUnlockInfo& cities = account.mCityUnlockInfo();
+    PlayerAchievements& achievements = account.mPlayerAchievements();
+    PlayerAnalyticsInfo& statistics = account.mPlayerAnalyticsInfo();
+};
+
+TEST_F(RecordsTest, ALifeComesBackEveryHalfHour)
+{
+    player.DecreaseLife();
+    Wait(10 * kMinute);
+    EXPECT_EQ(player.Lives(), 4);
+    player.DecreaseLife();
+    EXPECT_EQ(player.Lives(), 3);
+    Wait(21 * kMinute);
+    EXPECT_EQ(player.Lives(), 4);
+    Wait(29 * kMinute);
+    EXPECT_EQ(player.Lives(), 5);
+}
+
+TEST_F(RecordsTest, ExtraLivesComeOnlyWhenFullAndAreSpentFirst)
+{
+    player.IncreaseLife(2);
+    player.DecreaseLife();
+    EXPECT_EQ(player.Lives(), 6);
+    EXPECT_EQ(player.LifeFullTime(), Now());
+
+    player.DecreaseLife();
+    player.DecreaseLife();
+    Wait(1);
+    player.IncreaseLife(3);
+    EXPECT_EQ(player.Lives(), 5);
+}
+
+TEST_F(RecordsTest, RaisingTheCapacityRefillsTheLives)
+{
+    struct Case
+    {
+        double minutesToFull;
+        int extraLives;
+        int livesAfter;
+    };
+    for (const auto [minutesToFull, extraLives, livesAfter] : {Case{0, 0, 8}, {45, 0, 8}, {0, 4, 12}, {100, 1, 8}, {9000, 0, 8}})
+    {
+        player.SetMaxLives(5);
+        player.SetLifeFullTime(Now().AddMinutes(minutesToFull));
+        player.SetExtraLives(extraLives);
+        player.SetMaxLives(8);
+        EXPECT_EQ(player.Lives(), livesAfter) << minutesToFull << " minutes, " << extraLives << " extra";
+    }
+}
+
+TEST_F(RecordsTest, SettingTheClockBackNeverGivesFewerThanNoLives)
+{
+    const engine::DateTime fullTime = player.LifeFullTime();
+    Wait(-48 * kHour);
+    player.DecreaseLife();
+
+    EXPECT_EQ(player.Lives(), 0);
+    EXPECT_EQ(player.LifeFullTime(), fullTime);
+}
+
+TEST_F(RecordsTest, TheServerSetsTheCoinsAndTheWantedReplays)
+{
+    const EventCounter refreshes(Events::RefreshCoins);
+    account.FromJson(Parse(R"({"bucks": 30, "isPay": 2, "replayConfig": [4]})"));
+    account.FromJson(Parse(R"({"replayConfig": []})"));
+
+    EXPECT_EQ(player.Coins(), 30);
+    EXPECT_EQ(refreshes.Count(), 1);
+    EXPECT_FALSE(player.IsPaidUser());
+    EXPECT_TRUE(player.IsInReplayConfig(4));
+}
+
+TEST_F(RecordsTest, OnlyAWinAtTheFrontierMovesIt)
+{
+    UseSmallWorld();
+    const EventCounter unlocks(Events::NewLevelUnlock);
+    std::vector<std::int64_t> reported;
+    RecordHooks::Instance().onNewBestScore = [&](std::int64_t total) { reported.push_back(total); };
+
+    EXPECT_TRUE(GameUtils::IsLevelFirstPlayer(0));
+    levels.UpdateLevel(0, 500, 4);
+    EXPECT_FALSE(GameUtils::IsLevelFirstPlayer(0));
+    EXPECT_EQ(levels.LevelUnlocked(), 0);
+
+    levels.UpdateLevel(0, 300, 5);
+    levels.UpdateLevel(1, 100, 0);
+    levels.UpdateLevel(0, 700, 10);
+
+    EXPECT_EQ(levels.LevelUnlocked(), 1);
+    EXPECT_EQ(unlocks.Count(), 1);
+    EXPECT_THAT(reported, ElementsAre(500, 600, 800));
+}
+
+TEST_F(RecordsTest, TheFrontierStopsBeforeAClosedCityAndAtTheEndOfTheTable)
+{
+    for (const auto& [maxUnlockCity, frontier] : {std::pair{2, 3}, {9, 4}})
+    {
+        UseSmallWorld(maxUnlockCity);
+        for (int level = 0; level <= 5; ++level)
+            levels.UpdateLevel(level, 100, 10);
+        EXPECT_EQ(levels.LevelUnlocked(), frontier);
+    }
+}
+
+TEST_F(RecordsTest, ResultsBeyondTheListsLandAtTheirOwnLevel)
+{
+    UseSmallWorld();
+    levels.AddLevelCount(2);
+    levels.AddLevelCount(2);
+    levels.UpdateLevel(2, 250, 3);
+    levels.UpdateLevel(-1, 9, 9);
+    account.FromJson(Parse(R"({"levelUnlocked": 2000000000, "levelInfoData": [[4, 40, 4, 7], [2000000000, 1, 1, 1]]})"));
+
+    EXPECT_EQ(levels.ScoreList().Count(), 5);
+    EXPECT_EQ(levels.BestScore(0), 0);
+    EXPECT_EQ(levels.GetLevelCount(4), 7);
+    EXPECT_EQ(levels.ToJson(), Parse(R"({"levelInfoData": [["2", 250, 3, 1]], "levelUnlocked": 0})"));
+}
+
+TEST_F(RecordsTest, AResultStaysPendingUntilAnUploadThatCarriedItIsAcknowledged)
+{
+    levels.UpdateLevel(0, 100, 0);
+    levels.UpdateLevel(1, 100, 0);
+    levels.ToJson();
+    EXPECT_EQ(levels.ToJson()["levelInfoData"].Size(), 2) << "the first upload failed";
+
+    levels.UpdateLevel(1, 200, 0);
+    levels.ClearUpdateIndexSet();
+    EXPECT_EQ(account.ToJson()["levelInfoData"], Parse(R"([["1", 200, 0, 0]])"));
+    levels.ClearUpdateIndexSet();
+    EXPECT_FALSE(levels.NeedSync());
+}
+
+TEST_F(RecordsTest, AMergeKeepsTheBetterResultAndOwesTheServerWhatItLacks)
+{
+    UseSmallWorld();
+    for (int level = 0; level < 3; ++level)
+        levels.UpdateLevel(level, 800, 10);
+    levels.ToJson();
+    levels.ClearUpdateIndexSet();
+
+    account.FromJson(Parse(R"({"levelUnlocked": 2, "levelInfoData": [[0, 500, 10, 0], [1, 900, 10, 0]]})"));
+
+    EXPECT_EQ(levels.BestScore(1), 900);
+    EXPECT_EQ(levels.ToJson(), Parse(R"({"levelInfoData": [["0", 800, 10, 0], ["2", 800, 10, 0]], "levelUnlocked": 3})"));
+}
+
+TEST_F(RecordsTest, AGatedCityOpensAfterItsWait)
+{
+    UseSmallWorld();
+    for (int level = 0; level < 3; ++level)
+        levels.UpdateLevel(level, 100, 10);
+    EXPECT_EQ(cities.CityUnlocked(), 1);
+
+    account.FromJson(Json::Object({{"cityUnlocked", 0}, {"nextCityUnlockTime", Now().AddHours(20).Ticks()}}));
+    Wait(12 * kHour - 1);
+    cities.UnlockNewCity(2, false);
+    EXPECT_EQ(cities.CityUnlocked(), 1);
+    Wait(1);
+    cities.UnlockNewCity(2, false);
+    EXPECT_EQ(cities.CityUnlocked(), 2);
+}
+
+TEST_F(RecordsTest, ThreeDifferentFriendsOpenAGate)
+{
+    const EventCounter tickets(Events::RefreshCityUnlockFriend);
+    cities.SetNextCityUnlockTime(Now().AddHours(1));
+    for (const char* sender : {"ann", "ann", "bo"})
+        cities.AddCityUnlockFriend(2, sender);
+    EXPECT_FALSE(cities.CanCityUnlock(2));
+
+    account.FromJson(Parse(R"({"listRecievedFriendTicketInfo": [{"city": 2, "tokenList": ["bo", "cy", "di"]}]})"));
+    cities.AddCityUnlockFriend(2, "ed");
+
+    EXPECT_TRUE(cities.CanCityUnlock(2));
+    EXPECT_FALSE(cities.CanCityUnlock(4));
+    EXPECT_EQ(cities.UnlockFriendMapToString(2), "ann,bo,cy");
+    EXPECT_EQ(tickets.Count(), 2);
+}
+
+TEST_F(RecordsTest, TheOfferPopsUpOnceADayWhileItLasts)
+{
+    RechargeActivityInfo& offer = account.mRechargeActivityInfo();
+    EXPECT_EQ(offer.GetRemaingActivityTimeString(), "00:00:00");
+
+    const std::int64_t end = engine::Clock::Instance().UtcMilliseconds() + ((120 * 60 + 5) * 60 + 9) * 1000;
+    offer.FromJson(Json::Object({{"rechargeAct", Json::Object({{"actEndTime", end}, {"mouldName", "a,b,c"}})}}));
+    EXPECT_EQ(offer.GetRemaingActivityTimeString(), "120:05:09");
+    EXPECT_EQ(offer.MenuMouldName() + offer.CellMouldName(), "ab");
+
+    EXPECT_TRUE(offer.ShouldPopupActivity());
+    offer.SetHasPopupedActivity();
+    Wait(12 * kHour - 1);
+    EXPECT_FALSE(offer.ShouldPopupActivity());
+    Wait(1);
+    EXPECT_TRUE(offer.ShouldPopupActivity());
+    Wait(120 * kHour);
+    EXPECT_FALSE(offer.ShouldPopupActivity());
+}
+
+TEST_F(RecordsTest, AnAchievementIsAnnouncedOnceAndOnlyWhenEarnedHere)
+{
+    std::vector<std::string> announced;
+    RecordHooks::Instance().onAchievementCompleted = [&](const Achievement& earned) { announced.push_back(earned.Id); };
+    const int target = AchievementData::Instance().GetAchievement("40001")->Target();
+    const Achievement quick = AchievementData::Instance().GetAchievementByType(AchievementType::MatchTilesInTime)[0];
+
+    for (int i = 0; i < 3; ++i)
+        achievements.AddAchievementProgress("40001", target - 1);
+    EXPECT_EQ(achievements.ToJson(), Json::Array({1, target}));
+    achievements.ClearUpdateIndexSet();
+
+    EXPECT_TRUE(achievements.FromJson(Json::Object({{"achievementData", Json::Array({1, 0, 2, 9999, 777, 5})}})));
+    EXPECT_TRUE(achievements.GetAchievementCompleteFlag("40002"));
+    EXPECT_EQ(achievements.ToJson(), Json::Array({1, target})) << "the server was behind";
+
+    achievements.CheckAchievementMatchTilesInTime(quick.Params[0], quick.Params[1] + 1);
+    EXPECT_FALSE(achievements.GetAchievementCompleteFlag(quick.Id));
+    achievements.CheckAchievementMatchTilesInTime(quick.Params[0], quick.Params[1]);
+    EXPECT_THAT(announced, ElementsAre("40001", quick.Id));
+}
+
+TEST_F(RecordsTest, TheJournalListsItsOrdersByState)
+{
+    ConsumeInfo& journal = account.mConsumeInfo();
+    const std::string first = journal.Create("30001", 3);
+    const std::string second = journal.Create("", 0);
+    const std::string third = journal.Create("", 0);
+    journal.UpdateState(second);
+    EXPECT_EQ(journal.GetGuidsByState(ConsumeOrder::OrderState::Pending), first + "," + third);
+
+    journal.Delete(second);
+    journal.Delete("unknown");
+    EXPECT_EQ(journal.GetGuidsByState(ConsumeOrder::OrderState::Confirmed), "");
+    EXPECT_EQ(journal.Find(first)->Count(), 3);
+}
+
+TEST_F(RecordsTest, TutorialsReportOnlyTheMaskThatChanged)
+{
+    std::vector<std::array<int, 3>> reports;
+    RecordHooks::Instance().onTutorialProgress = [&](int a, int b, int c) { reports.push_back({a, b, c}); };
+    TutorialInfo& tutorial = account.mTutorialInfo();
+    account.FromJson(Parse(R"({"tutorialData": {"tutorialStep": 6, "tutorialUnlock": 0, "missionTutorialStep": 1024}})"));
+
+    tutorial.SetFinish(TutorialInfo::TutorialStep::TimeLimit);
+    tutorial.SetUnlock(TutorialInfo::UnlockType::Hint);
+    account.mMissionTutorialInfo().SetFinish(MissionTutorialInfo::TutorialStep::NewMission);
+    EXPECT_THAT(reports, ElementsAre(std::array{14, 0, 0}, std::array{0, 2, 0}, std::array{0, 0, 1028}));
+
+    const int lastLevel = DataMgr::Instance().GameConfig().tutorialMaxLevel - 1;
+    ReachLevel(lastLevel);
+    EXPECT_FALSE(tutorial.IsUnlock(TutorialInfo::UnlockType::Add60Seconds));
+    ReachLevel(lastLevel + 1);
+    EXPECT_TRUE(tutorial.IsUnlock(TutorialInfo::UnlockType::Add60Seconds));
+    EXPECT_TRUE(tutorial.IsFinish(TutorialInfo::TutorialStep::Reshuffle));
+}
+
+TEST_F(RecordsTest, FailuresAtTheFrontierAreCountedByCause)
+{
+    ReachLevel(7);
+    statistics.AddFreeFailed(6, ExitType::TimeUp, 10);
+    statistics.AddFreeFailed(7, ExitType::Win, 100);
+    EXPECT_FALSE(statistics.NeedSync());
+
+    statistics.AddFreeFailed(7, ExitType::TimeUp, 40);
+    statistics.AddFreeFailed(7, ExitType::TimeUp, 55);
+    statistics.FromJson(Parse(R"({"analyticsData": {"levelId": 7, "reshuffleTimes": 3, "reshuffleProcess": 90,
+        "timeUpTimes": 1, "timeUpProcess": 99, "manualExitTimes": 0, "manualExitProcess": 0,
+        "noMoreMoveTimes": 0, "noMoreMoveProcess": 0}})"));
+    EXPECT_EQ(statistics.FreeToJson(), Parse(R"({"7": {"1": [3, 90], "2": [2, 95]}})"));
+
+    statistics.SnapPaidState(PayType::TimeUp);
+    statistics.SetPaidStateSnapCount(PlayerAnalyticsInfo::kSnapshotInPurchase);
+    statistics.ClearPaidState(false);
+    EXPECT_THAT(statistics.PaidStateSnap(), ElementsAre(7, 1, 3, 90, 2, 95));
+    statistics.ClearPaidState(false);
+    EXPECT_TRUE(statistics.PaidStateSnap().empty());
+}
+
+TEST_F(RecordsTest, PaidAttemptsOfAFailedUploadGoOutAgain)
+{
+    statistics.AddPaidFailed(0, 0, ExitType::TimeUp, 0, 0, 10);
+    statistics.PaidToJson();
+    statistics.AddPaidFailed(0, 1, ExitType::TimeUp, 0, 0, 20);
+    EXPECT_EQ(statistics.PaidToJson().Size(), 2);
+
+    statistics.AddPaidFailed(0, 2, ExitType::Win, 0, 0, 100);
+    statistics.ClearPaidFailed();
+    const Json upload = statistics.PaidToJson();
+    ASSERT_EQ(upload.Size(), 1);
+    EXPECT_EQ(upload[0]["levelCount"], Json(2));
+}
+
+TEST_F(RecordsTest, TheActionLogKeepsTheLatestFiveUntilThePlayerPays)
+{
+    const auto logActions = [&](int count) {
+        for (int level = 0; level < count; ++level)
+            statistics.AddAction(KeyAction::LevelWin, level, "");
+    };
+
+    logActions(6);
+    statistics.ActionToJson();
+    const Json upload = statistics.ActionToJson();
+    ASSERT_EQ(upload.Size(), 5);
+    EXPECT_EQ(upload[0], Parse(R"({"type": 1, "level": 1, "param": ""})"));
+    statistics.ClearAction();
+    EXPECT_EQ(statistics.ActionToJson().Size(), 0);
+
+    player.SetIsPaidUser(true);
+    logActions(60);
+    EXPECT_EQ(statistics.ActionToJson().Size(), 50);
+}
+
+TEST_F(RecordsTest, WinCountsAreSentAgainWhenTheServerIsBehind)
+{
+    for (const int level : {0, 0, 1})
+        statistics.AddLevelSuccessTimes(level);
+    statistics.LevelSuccessTimesToJson();
+    statistics.ClearLevelSuccessTimes();
+    EXPECT_FALSE(statistics.NeedSync());
+
+    statistics.FromJson(Parse(R"({"levelSuccessTimes": [1, 4, 2]})"));
+
+    EXPECT_EQ(statistics.GetLevelSuccessTimes(1), 4);
+    EXPECT_EQ(statistics.LevelSuccessTimesToJson(), Parse(R"({"0": 2})"));
+}
+
+TEST_F(RecordsTest, AFriendCanBeGiftedAgainAfterMidnight)
+{
+    PlayerData& social = PlayerData::Instance();
+    FriendGiftInfo& gifts = social.mFriendGiftInfo();
+    gifts.SetSendTime("ann");
+    Wait(12 * kHour - 1);
+    EXPECT_FALSE(gifts.IsGiftable("ann"));
+
+    Wait(2);
+    social.UpdateAll(Parse(R"({"tokenGiftSentList": ["bo"], "inviteAward": {"isActive": 1, "facebookIdList": [3]},
+                               "friendTicketInfo": {"city": 3, "tokenList": ["cy"]}})"));
+
+    EXPECT_TRUE(gifts.IsGiftable("ann"));
+    EXPECT_FALSE(gifts.IsGiftable("bo"));
+    EXPECT_TRUE(social.mFriendTicketInfo().HaveSendTicket(3, "cy"));
+    EXPECT_FALSE(social.mFriendTicketInfo().HaveSendTicket(2, "cy"));
+    EXPECT_FALSE(social.mInviteData().IsActive) << "its list was malformed";
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "data/tables/AchievementData.h"
+#include "data/tables/ConsumeConst.h"
+#include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Files.h"
+#include "support/AccountTest.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using engine::Resources;
+using testing::ElementsAre;
+
+class TablesTest : public AccountTest
+{
+protected:
+    // Loads the built-in tables, but for one whose rows are given.
+    bool LoadWith(const std::string& table, std::string_view rows)
+    {
+        return LoadWithFile(table, fmt::format(R"({{"root": {{"{}": {}}}}})", table, rows));
+    }
+
+    bool LoadWithFile(const std::string& table, std::string_view text)
+    {
+        fs::copy(m_builtIn / "Data", m_content / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        EXPECT_FALSE(engine::ReplaceFile(m_content / "Data" / (table + ".json"), text));
+        engine::Services::Install(std::make_unique<Resources>(m_content.Path(), m_content / "packs"));
+        return tables.LoadAll();
+    }
+
+    DataMgr& tables = DataMgr::Instance();
+    ItemData& catalogue = ItemData::Instance();
+
+private:
+    const fs::path m_builtIn = Resources::Instance().ContentFolder();
+    TempDir m_content;
+};
+
+TEST_F(TablesTest, TheBuiltInTablesFitTogether)
+{
+    const GameConfigRow& config = tables.GameConfig();
+    EXPECT_EQ(tables.LevelPairsCount().size(), tables.LevelData().size());
+    EXPECT_EQ(tables.CityLevelCount().size(), tables.CityData().size());
+    EXPECT_EQ(tables.MissionData().size(), kMissionTypeCount);
+    for (int city = 1; tables.HasCity(city); ++city)
+        EXPECT_NE(tables.TicketObjectId(city), "");
+
+    for (int slot = 0; slot < kMissionSlotCount; ++slot)
+    {
+        for (const auto id : {ConsumeConst::MissionFinishCoinsId, ConsumeConst::MissionFinishCoolDownCoinsId, ConsumeConst::MissionSkipCoinsId})
+            EXPECT_GT(tables.Consume(id, slot).bucks, 0);
+
+        // In the last open city, a mission to win levels has only that city's to count.
+        const MissionRow& winLevels = tables.MissionData()[0][slot];
+        const int mostGrowth = static_cast<int>(tables.LevelData().size()) / winLevels.levelGrowth;
+        EXPECT_LE(winLevels.baseGoal + winLevels.step * mostGrowth, tables.CityLevelCount()[config.maxUnlockCity].count);
+    }
+
+    for (const auto& [key, step] : tables.TutorialData())
+        EXPECT_LT(step.level, config.tutorialMaxLevel);
+    EXPECT_GT(config.missionUnlockLevel, config.tutorialMaxLevel) << "the two tutorials must never meet";
+    EXPECT_EQ(tables.FindTutorial(TutorialRow::kMapScene, 100), nullptr);
+
+    for (const auto& tileset : catalogue.Tilesets())
+        EXPECT_TRUE(catalogue.GetBackground(tileset->PreviewBackgroundId));
+    for (const auto& background : catalogue.Backgrounds())
+        EXPECT_TRUE(catalogue.GetTileset(background->PreviewTilesetId));
+}
+
+TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
+{
+    const std::array<std::string, 3> cases[] = {
+        {"surprise_data", R"([{"weight": 1, "type": 0, "param": 5}, {"weight": 9, "type": 0}])", R"(Table surprise_data, row 1: "param" is missing)"},
+        {"tutorial_data", R"([{"scene": "1"}])", R"(Table tutorial_data, row 0: "scene" is not a 32-bit integer)"},
+        {"level_pairs_count", "[6, 7.5]", R"(Table level_pairs_count, row 1: "pairs" is not a 32-bit integer)"},
+        {"mission_data", R"([{"type": 0, "id": "a", "base_goal": 1, "level_growth": 0}])", R"(Table mission_data, row 0: "level_growth" is 0)"},
+        {"achievement_data", R"([{"id": "40001", "type": 2, "param": "20"}])", R"(Table achievement_data, row 0: "param" has fewer than 2)"},
+        {"game_config", "[]", "Table game_config has no row 0"},
+        {"item_data", "{}", "Table item_data is not a list of rows"}};
+
+    for (const auto& [table, rows, message] : cases)
+    {
+        EXPECT_FALSE(LoadWith(table, rows));
+        EXPECT_THAT(tables.LoadError(), testing::StartsWith(message));
+    }
+    EXPECT_FALSE(LoadWithFile("city_data", R"({"root": {}})"));
+    EXPECT_FALSE(LoadWithFile("city_data", "{"));
+    EXPECT_THAT(tables.LoadError(), testing::HasSubstr("city_data"));
+
+    EXPECT_FALSE(tables.CityData().empty()) << "a bad table leaves the one before it in place";
+    EXPECT_FALSE(catalogue.StoreItems().empty());
+    EXPECT_FALSE(AchievementData::Instance().Achievements().empty());
+}
+
+TEST_F(TablesTest, TheNewestRowOfAWareHoldsAndItsPriceGrowsWithTheLevel)
+{
+    const auto row = [](std::string_view id, int version, int order, std::string_view name) {
+        return fmt::format(R"({{"id": "{}", "version": {}, "store_order": {}, "name": "{}", "flag": 0,
+                                "level_growth": 20, "price": "100,270,400", "price_growth": "10,25,40"}})",
+                           id, version, order, name);
+    };
+    ASSERT_TRUE(LoadWith("item_data", fmt::format("[{},{},{},{}]", row("30001", 1, 5, "old"), row("30001", 2, 5, "new"),
+                                                  row("30001", 2, 5, "twin"), row("30002", 1, 1, "first"))));
+    ASSERT_EQ(catalogue.StoreItems().size(), 2);
+    EXPECT_EQ(catalogue.StoreItems()[0]->Name, "first");
+    const auto shuffle = catalogue.GetStoreItem("30001");
+    EXPECT_EQ(shuffle->Name, "new");
+    EXPECT_THAT(shuffle->FinalPriceList, ElementsAre(0, 0, 0));
+
+    ReachLevel(39);
+    catalogue.UpdateStoreItemsFinalPrice();
+    EXPECT_THAT(shuffle->FinalPriceList, ElementsAre(110, 295, 440));
+}
+
+} // namespace
