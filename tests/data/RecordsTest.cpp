@@ -87,7 +87,8 @@ TEST_F(RecordsTest, RaisingTheCapacityRefillsTheLives)
         int extraLives;
         int livesAfter;
     };
-    for (const auto [minutesToFull, extraLives, livesAfter] : {Case{0, 0, 8}, {45, 0, 8}, {0, 4, 12}, {100, 1, 8}, {9000, 0, 8}})
+    for (const auto [minutesToFull, extraLives, livesAfter] :
+         {Case{0, 0, 8}, {45, 0, 8}, {0, 4, 12}, {100, 1, 8}, {9000, 0, 8}})
     {
         player.SetMaxLives(5);
         player.SetLifeFullTime(Now().AddMinutes(minutesToFull));
@@ -158,7 +159,8 @@ TEST_F(RecordsTest, ResultsBeyondTheListsLandAtTheirOwnLevel)
     levels.AddLevelCount(2);
     levels.UpdateLevel(2, 250, 3);
     levels.UpdateLevel(-1, 9, 9);
-    account.FromJson(Parse(R"({"levelUnlocked": 2000000000, "levelInfoData": [[4, 40, 4, 7], [2000000000, 1, 1, 1]]})"));
+    account.FromJson(
+        Parse(R"({"levelUnlocked": 2000000000, "levelInfoData": [[4, 40, 4, 7], [2000000000, 1, 1, 1]]})"));
 
     EXPECT_EQ(levels.ScoreList().Count(), 5);
     EXPECT_EQ(levels.BestScore(0), 0);
@@ -191,7 +193,8 @@ TEST_F(RecordsTest, AMergeKeepsTheBetterResultAndOwesTheServerWhatItLacks)
     account.FromJson(Parse(R"({"levelUnlocked": 2, "levelInfoData": [[0, 500, 10, 0], [1, 900, 10, 0]]})"));
 
     EXPECT_EQ(levels.BestScore(1), 900);
-    EXPECT_EQ(levels.ToJson(), Parse(R"({"levelInfoData": [["0", 800, 10, 0], ["2", 800, 10, 0]], "levelUnlocked": 3})"));
+    EXPECT_EQ(levels.ToJson(),
+              Parse(R"({"levelInfoData": [["0", 800, 10, 0], ["2", 800, 10, 0]], "levelUnlocked": 3})"));
 }
 
 TEST_F(RecordsTest, AGatedCityOpensAfterItsWait)
@@ -289,7 +292,8 @@ TEST_F(RecordsTest, TutorialsReportOnlyTheMaskThatChanged)
     std::vector<std::array<int, 3>> reports;
     RecordHooks::Instance().onTutorialProgress = [&](int a, int b, int c) { reports.push_back({a, b, c}); };
     TutorialInfo& tutorial = account.mTutorialInfo();
-    account.FromJson(Parse(R"({"tutorialData": {"tutorialStep": 6, "tutorialUnlock": 0, "missionTutorialStep": 1024}})"));
+    account.FromJson(
+        Parse(R"({"tutorialData": {"tutorialStep": 6, "tutorialUnlock": 0, "missionTutorialStep": 1024}})"));
 
     tutorial.SetFinish(TutorialInfo::TutorialStep::TimeLimit);
     tutorial.SetUnlock(TutorialInfo::UnlockType::Hint);

@@ -27,8 +27,13 @@ namespace
 using engine::Json;
 using Entries = std::map<std::string, std::string>;
 
-const std::vector<std::string> kEntryNames = {
-    "AccountBaseInfo", "PlayerBaseInfo", "PlayerLevelInfo", "CityUnlockInfo", "FriendLevelInfo", "ItemsData", "CurrentTilesetId", "CurrentBgId", "PlayerMissionInfo", "AchievementStatus", "UpdateIndexMap", "ConsumeInfo", "TutorialInfo", "MissionTutorialInfo", "LevelRankInfo", "RechargeActivityInfo", "RechargeActivityMenu", "RechargeActivityCell", "CommonAnalyticsInfo"};
+const std::vector<std::string> kEntryNames = {"AccountBaseInfo",      "PlayerBaseInfo",       "PlayerLevelInfo",
+                                              "CityUnlockInfo",       "FriendLevelInfo",      "ItemsData",
+                                              "CurrentTilesetId",     "CurrentBgId",          "PlayerMissionInfo",
+                                              "AchievementStatus",    "UpdateIndexMap",       "ConsumeInfo",
+                                              "TutorialInfo",         "MissionTutorialInfo",  "LevelRankInfo",
+                                              "RechargeActivityInfo", "RechargeActivityMenu", "RechargeActivityCell",
+                                              "CommonAnalyticsInfo"};
 
 constexpr std::string_view kServerPlayer = R"({
     "GUID": "from-the-server", "bucks": 5000000000, "isPay": 1, "levelUnlocked": 20, "levelInfoData": [[0, 900, 6, 2]],
@@ -131,8 +136,10 @@ TEST_F(SaveTest, EntriesHaveTheirExactStoredForm)
 {
     CurrentAccount();
 
-    EXPECT_EQ(PrefStoreWarpper::GetString("9442417E3474F6026D7F9E329ACF520"), "CTMj1NWqjVgwDmFobiQAIg=="); // the tile set "10001"
-    EXPECT_EQ(PrefStoreWarpper::GetString("FCCFEC8663471CE39AFBCC0DDF1D294"), "HYpPspazyo4afVS39xE/fg=="); // the journal "{}"
+    EXPECT_EQ(PrefStoreWarpper::GetString("9442417E3474F6026D7F9E329ACF520"),
+              "CTMj1NWqjVgwDmFobiQAIg=="); // the tile set "10001"
+    EXPECT_EQ(PrefStoreWarpper::GetString("FCCFEC8663471CE39AFBCC0DDF1D294"),
+              "HYpPspazyo4afVS39xE/fg==");                                          // the journal "{}"
     EXPECT_EQ(PrefStoreWarpper::GetInt("CFCD208495D565EF66E7DFF9F98764DA", -1), 0); // the save counter
     EXPECT_EQ(MD5Warpper::Encrypt(""), "D41D8CD98F0B24E980998ECF8427E");
     EXPECT_EQ(PrefStoreExtend::LoadFromKey("", "CommonInformation"),

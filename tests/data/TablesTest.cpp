@@ -26,7 +26,8 @@ protected:
 
     bool LoadWithFile(const std::string& table, std::string_view text)
     {
-        fs::copy(m_builtIn / "Data", m_content / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_builtIn / "Data", m_content / "Data",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         EXPECT_FALSE(engine::ReplaceFile(m_content / "Data" / (table + ".json"), text));
         engine::Services::Install(std::make_unique<Resources>(m_content.Path(), m_content / "packs"));
         return tables.LoadAll();
@@ -51,13 +52,15 @@ TEST_F(TablesTest, TheBuiltInTablesFitTogether)
 
     for (int slot = 0; slot < kMissionSlotCount; ++slot)
     {
-        for (const auto id : {ConsumeConst::MissionFinishCoinsId, ConsumeConst::MissionFinishCoolDownCoinsId, ConsumeConst::MissionSkipCoinsId})
+        for (const auto id : {ConsumeConst::MissionFinishCoinsId, ConsumeConst::MissionFinishCoolDownCoinsId,
+                              ConsumeConst::MissionSkipCoinsId})
             EXPECT_GT(tables.Consume(id, slot).bucks, 0);
 
         // In the last open city, a mission to win levels has only that city's to count.
         const MissionRow& winLevels = tables.MissionData()[0][slot];
         const int mostGrowth = static_cast<int>(tables.LevelData().size()) / winLevels.levelGrowth;
-        EXPECT_LE(winLevels.baseGoal + winLevels.step * mostGrowth, tables.CityLevelCount()[config.maxUnlockCity].count);
+        EXPECT_LE(winLevels.baseGoal + winLevels.step * mostGrowth,
+                  tables.CityLevelCount()[config.maxUnlockCity].count);
     }
 
     for (const auto& [key, step] : tables.TutorialData())
@@ -74,11 +77,14 @@ TEST_F(TablesTest, TheBuiltInTablesFitTogether)
 TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
 {
     const std::array<std::string, 3> cases[] = {
-        {"surprise_data", R"([{"weight": 1, "type": 0, "param": 5}, {"weight": 9, "type": 0}])", R"(Table surprise_data, row 1: "param" is missing)"},
+        {"surprise_data", R"([{"weight": 1, "type": 0, "param": 5}, {"weight": 9, "type": 0}])",
+         R"(Table surprise_data, row 1: "param" is missing)"},
         {"tutorial_data", R"([{"scene": "1"}])", R"(Table tutorial_data, row 0: "scene" is not a 32-bit integer)"},
         {"level_pairs_count", "[6, 7.5]", R"(Table level_pairs_count, row 1: "pairs" is not a 32-bit integer)"},
-        {"mission_data", R"([{"type": 0, "id": "a", "base_goal": 1, "level_growth": 0}])", R"(Table mission_data, row 0: "level_growth" is 0)"},
-        {"achievement_data", R"([{"id": "40001", "type": 2, "param": "20"}])", R"(Table achievement_data, row 0: "param" has fewer than 2)"},
+        {"mission_data", R"([{"type": 0, "id": "a", "base_goal": 1, "level_growth": 0}])",
+         R"(Table mission_data, row 0: "level_growth" is 0)"},
+        {"achievement_data", R"([{"id": "40001", "type": 2, "param": "20"}])",
+         R"(Table achievement_data, row 0: "param" has fewer than 2)"},
         {"game_config", "[]", "Table game_config has no row 0"},
         {"item_data", "{}", "Table item_data is not a list of rows"}};
 

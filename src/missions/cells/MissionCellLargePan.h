@@ -6,9 +6,10 @@
 class MissionCellLargePan final : public MissionPurchasePan
 {
 public:
-    static constexpr std::array<engine::Color, kMissionSlotCount> TriangleColors = {{{246 / 255.0f, 203 / 255.0f, 3 / 255.0f},
-                                                                                     {254 / 255.0f, 130 / 255.0f, 1 / 255.0f},
-                                                                                     {237 / 255.0f, 60 / 255.0f, 11 / 255.0f}}};
+    static constexpr std::array<engine::Color, kMissionSlotCount> TriangleColors = {
+        {{246 / 255.0f, 203 / 255.0f, 3 / 255.0f},
+         {254 / 255.0f, 130 / 255.0f, 1 / 255.0f},
+         {237 / 255.0f, 60 / 255.0f, 11 / 255.0f}}};
 
     engine::NodeRef Create(Vantrel::Scene& scene, const engine::NodeRef& parent, int index);
 

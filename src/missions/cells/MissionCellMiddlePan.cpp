@@ -55,7 +55,8 @@ void MissionCellMiddlePan::OnStateMission()
 
 void MissionCellMiddlePan::OnShowProgress() const
 {
-    SceneManager::Instance().PushScene("MissionProgressPromptScene", {{"index", Index()}, {"transform", Require(kIconButton)}});
+    SceneManager::Instance().PushScene("MissionProgressPromptScene",
+                                       {{"index", Index()}, {"transform", Require(kIconButton)}});
 }
 
 void MissionCellMiddlePan::OnDisableIcon()

@@ -26,7 +26,8 @@ void MissionDescribedPan::OnStateDone()
 {
     MissionPercentPan::OnStateDone();
     // A free tile has no mission to describe.
-    SetText("txt_mission_finish_desc", Mission().IsInitMission() ? MissionTexts::RewardPower(Index()) : UIUtils::GetMissionDesc(Mission()));
+    SetText("txt_mission_finish_desc",
+            Mission().IsInitMission() ? MissionTexts::RewardPower(Index()) : UIUtils::GetMissionDesc(Mission()));
 }
 
 NodeRef MissionCellPan::Create(Scene& scene, const NodeRef& parent, int index)

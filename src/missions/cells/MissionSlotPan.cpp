@@ -132,7 +132,8 @@ void MissionSlotPan::SetAction(std::string_view buttonName, Action action) const
 
 void MissionSlotPan::SetAwardIcon(std::string_view imageName) const
 {
-    Require<Image>(imageName)->SetSprite(UIUtils::GetIconSprite(MissionTexts::IconName(m_index), OwnerScene().CacheGroupName()));
+    Require<Image>(imageName)->SetSprite(
+        UIUtils::GetIconSprite(MissionTexts::IconName(m_index), OwnerScene().CacheGroupName()));
 }
 
 void MissionSlotPan::SetBoard(const NodeRef& image, std::string_view size) const
