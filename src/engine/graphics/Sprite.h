@@ -8,6 +8,7 @@
 namespace engine
 {
 
+class Json;
 class Picture;
 
 // A picture with its measures. Its size is in canvas units; in the world, UnitsPerWorldUnit of them make one unit.
@@ -38,6 +39,8 @@ public:
     const Picture& GetPicture() const { return *m_picture; }
 
 private:
+    bool TakeMeasures(const Json& measures);
+
     std::string m_name;
     std::shared_ptr<const Picture> m_picture;
     Vec2 m_size;

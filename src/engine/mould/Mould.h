@@ -46,6 +46,7 @@ public:
         m_makers[std::move(name)] = [] { return Owned<Component>(MakeOwned<T>()); };
     }
 
+    bool Has(std::string_view name) const { return m_makers.contains(name); }
     // Null for an unknown name.
     Owned<Component> Make(std::string_view name) const;
 

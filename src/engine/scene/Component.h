@@ -34,7 +34,7 @@ public:
     virtual void OnRemoved() {}
     // When the application goes to the background (true) or returns.
     virtual void OnPauseChange(bool /*isPause*/) {}
-    // After everything else has been drawn.
+    // After everything else has been drawn, for a component that overrides OnFrame.
     virtual void OnOverlayDraw(Overlay& /*overlay*/) {}
     // An animation event, or a message sent to the node. Returns whether the name meant anything to it.
     virtual bool OnMessage(std::string_view /*name*/, std::string_view /*argument*/) { return false; }

@@ -21,6 +21,8 @@ public:
     void Register(Component& component);
     void RunFrame();
     void ForEachActiveComponent(const std::function<void(Component&)>& call);
+    // Those that have a use for frames.
+    void ForEachTickingComponent(const std::function<void(Component&)>& call);
     void Clear();
 
 private:

@@ -36,7 +36,7 @@ public:
     void OnDragBegin(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void OnDragEnd() override { m_lastDragPoint.reset(); }
-    bool OnWheel(float notches) override;
+    void OnWheel(float notches) override;
 
 private:
     Rect ContentRect() const;

@@ -46,8 +46,7 @@ public:
     virtual void OnDragBegin(Vec2 /*point*/) {}
     virtual void OnDrag(Vec2 /*point*/) {}
     virtual void OnDragEnd() {}
-    // Returns whether it had a use for the wheel.
-    virtual bool OnWheel(float /*notches*/) { return false; }
+    virtual void OnWheel(float /*notches*/) {}
 };
 
 } // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/ui/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <numbers>
+
+namespace engine
+{
+namespace
+{
+
+// Below this scale, filtering skips pixels and edges begin to sparkle.
+constexpr float kHalfResolutionScale = 0.55f;
+
+Uint8 Byte(float channel)
+{
+    return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
+
+int Nearest(float value)
+{
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+SDL_Rect SourceRect(const Rect& part, int width, int height)
+{
+    const int left = Nearest(part.min.x * width);
+    const int top = Nearest((1 - part.max.y) * height);
+    // The middle of a nine-sliced picture may be less than a pixel wide.
+    return {std::min(left, width - 1), std::min(top, height - 1), std::max(1, Nearest(part.max.x * width) - left),
+            std::max(1, Nearest((1 - part.min.y) * height) - top)};
+}
+
+// Neighbours that share an edge still share it afterwards.
+SDL_FRect SnappedToPixels(const SDL_FRect& rect)
+{
+    const auto snap = [](float value) { return std::floor(value + 0.51f); };
+    return {snap(rect.x), snap(rect.y), snap(rect.x + rect.w) - snap(rect.x), snap(rect.y + rect.h) - snap(rect.y)};
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::Offscreen(Vec2 screenSize)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Nearest(screenSize.x), Nearest(screenSize.y), 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+        throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+
+    const auto release = [surface](SDL_Renderer* released) {
+        SDL_DestroyRenderer(released);
+        SDL_FreeSurface(surface);
+    };
+    return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, release), screenSize);
+}
+
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize)
+    : m_renderer(std::move(renderer)), m_screenSize(screenSize), m_clip{{}, screenSize},
+      m_white(2, 2, [] { return Bitmap(2, 2, {255, 255, 255, 255}); })
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer.get(), &info);
+    m_isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::BeginFrame()
+{
+    SDL_RenderGetScale(m_renderer.get(), nullptr, &m_windowScale);
+    SetClip({{}, m_screenSize});
+    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer.get());
+}
+
+void Renderer::Present()
+{
+    SDL_RenderPresent(m_renderer.get());
+}
+
+Bitmap Renderer::ReadPixels() const
+{
+    Bitmap frame(Nearest(m_screenSize.x), Nearest(m_screenSize.y));
+    const SDL_Rect all{0, 0, frame.width, frame.height};
+    SDL_RenderReadPixels(m_renderer.get(), &all, SDL_PIXELFORMAT_BGRA32, frame.pixels.data(), frame.width * 4);
+    return frame;
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) const
+{
+    Bitmap frame = ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
+                                                              frame.width * 4, SDL_PIXELFORMAT_BGRA32);
+    const bool isSaved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!isSaved)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+void Renderer::SetClip(const Rect& clip)
+{
+    m_clip = clip;
+    const int left = Nearest(clip.min.x);
+    const int top = Nearest(m_screenSize.y - clip.max.y);
+    const SDL_Rect pixels{left, top, Nearest(clip.max.x) - left, Nearest(m_screenSize.y - clip.min.y) - top};
+    SDL_RenderSetClipRect(m_renderer.get(), clip == Rect{{}, m_screenSize} ? nullptr : &pixels);
+}
+
+void Renderer::Fill(const Quad& quad)
+{
+    if (quad.tint.a <= 0)
+        return;
+    if (quad.toScreen.xAxis.y != 0)
+        return Draw(m_white, quad);
+
+    const Rect box = quad.toScreen(quad.rect);
+    const SDL_FRect target = SnappedToPixels({box.min.x, m_screenSize.y - box.max.y, box.Width(), box.Height()});
+    if (target.w <= 0 || target.h <= 0)
+        return;
+    SDL_SetRenderDrawColor(m_renderer.get(), Byte(quad.tint.r), Byte(quad.tint.g), Byte(quad.tint.b),
+                           Byte(quad.tint.a));
+    SDL_RenderFillRectF(m_renderer.get(), &target);
+}
+
+void Renderer::Draw(const Picture& picture, const Quad& quad)
+{
+    const Transform& toScreen = quad.toScreen;
+    if (quad.tint.a <= 0 || quad.rect.IsEmpty() || toScreen(quad.rect).Intersection(m_clip).IsEmpty())
+        return;
+
+    // SDL takes an upright rectangle, a mirroring and a clockwise turn about the centre.
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool isMirrored = toScreen.xAxis.x * toScreen.yAxis.y < toScreen.xAxis.y * toScreen.yAxis.x;
+    const Vec2 up = toScreen.yAxis;
+    const double degrees = isUpright ? (up.y < 0 ? 180 : 0) : std::atan2(up.x, up.y) * 180 / std::numbers::pi;
+    const Vec2 scale = isUpright ? Vec2{std::abs(toScreen.xAxis.x), std::abs(up.y)}
+                                 : Vec2{toScreen.xAxis.Length(), up.Length()};
+    const Vec2 size = quad.rect.Size() * scale;
+    const Vec2 centre = toScreen(quad.rect.Centre());
+    SDL_FRect target{centre.x - size.x / 2, m_screenSize.y - centre.y - size.y / 2, size.x, size.y};
+
+    const float magnification = size.y * m_windowScale / (quad.part.Height() * static_cast<float>(picture.Height()));
+    const bool isHalved = !quad.isPiece && magnification < kHalfResolutionScale;
+    const Picture::Texture& texture = TextureOf(picture, quad.material, isHalved);
+    const SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
+
+    // Text is sharpest on whole pixels, and the software renderer knows no others.
+    if (m_isSoftware || (m_windowScale == 1 && isUpright && std::abs(magnification - 1) < 0.001f))
+        target = SnappedToPixels(target);
+    if (!texture.texture || target.w <= 0 || target.h <= 0)
+        return;
+
+    SDL_Texture* handle = texture.texture.get();
+    const bool covers = texture.isOpaque && quad.tint.a >= 1 && isUpright;
+    SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(handle, Byte(quad.tint.r), Byte(quad.tint.g), Byte(quad.tint.b));
+    SDL_SetTextureAlphaMod(handle, Byte(quad.tint.a));
+    SDL_RenderCopyExF(m_renderer.get(), handle, &source, &target, degrees, nullptr,
+                      isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+float Renderer::TextDensity(const Transform& toScreen) const
+{
+    const float canvasScale = m_screenSize.y / Canvas::kHeight;
+    const bool isEnlarged = toScreen.yAxis.Length() > 1.25f * canvasScale;
+    return canvasScale * m_windowScale * (isEnlarged ? 1.5f : 1);
+}
+
+const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material material, bool isHalved)
+{
+    Picture::Texture& slot = picture.m_textures[static_cast<std::size_t>(material)][isHalved];
+    if (slot.width > 0)
+        return slot;
+
+    Bitmap bitmap = isHalved ? picture.m_source().Halved() : picture.m_source();
+    slot = {nullptr, bitmap.width, bitmap.height, bitmap.IsOpaque()};
+    if (!slot.isOpaque)
+        bitmap.BleedEdges();
+    bitmap.Apply(material);
+
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
+    if (!texture)
+        return slot;
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++m_textureUploads;
+
+    // A renderer that goes first takes its textures with it.
+    slot.texture.reset(texture, [renderer = std::weak_ptr(m_renderer)](SDL_Texture* released) {
+        if (!renderer.expired())
+            SDL_DestroyTexture(released);
+    });
+    return slot;
+}
+
+} // namespace engine

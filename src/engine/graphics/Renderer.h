@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Picture.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+struct SDL_Renderer;
+
+namespace engine
+{
+
+// A rectangle on its way to the screen.
+struct Quad
+{
+    Rect rect;
+    Rect part{{0, 0}, {1, 1}}; // of the picture, in fractions from its bottom left
+    Transform toScreen;
+    Color tint;
+    Material material = Material::Default;
+    bool isPiece = false; // one of several that must meet without a seam
+};
+
+// Draws quads into a window, or into memory. Screen points are pixels from the bottom left.
+class Renderer
+{
+public:
+    // Draws in software, for screenshots.
+    static std::unique_ptr<Renderer> Offscreen(Vec2 screenSize);
+
+    Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize);
+
+    void BeginFrame();
+    void Present();
+    // Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+    Bitmap ReadPixels() const;
+
+    void Draw(const Picture& picture, const Quad& quad);
+    void Fill(const Quad& quad);
+
+    const Rect& Clip() const { return m_clip; }
+    void SetClip(const Rect& clip);
+
+    // Pixels per unit at which text under that transform should be rendered. It moves in coarse steps, so that a
+    // label which is being scaled is not rendered again and again.
+    float TextDensity(const Transform& toScreen) const;
+    std::size_t TextureUploads() const { return m_textureUploads; }
+
+private:
+    const Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
+
+    std::shared_ptr<SDL_Renderer> m_renderer;
+    Vec2 m_screenSize;
+    Rect m_clip;
+    Picture m_white;
+    bool m_isSoftware = false;
+    float m_windowScale = 1; // of a resized window
+    std::size_t m_textureUploads = 0;
+};
+
+} // namespace engine
