@@ -7,8 +7,8 @@ namespace engine
 
 Vec2 Camera::ScreenSize()
 {
-    const Device& device = Device::Instance();
-    return {static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())};
+    const ScreenInfo& screen = Device::Instance().Screen();
+    return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 Vec2 Camera::VisibleSize()

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace engine
 {
 namespace

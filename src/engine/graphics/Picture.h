@@ -22,6 +22,7 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    Bitmap Pixels() const { return m_source(); }
 
 private:
     friend class Renderer;

@@ -176,7 +176,7 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
     if (slot.width > 0)
         return slot;
 
-    Bitmap bitmap = isHalved ? picture.m_source().Halved() : picture.m_source();
+    Bitmap bitmap = isHalved ? picture.Pixels().Halved() : picture.Pixels();
     slot = {nullptr, bitmap.width, bitmap.height, bitmap.IsOpaque()};
     if (!slot.isOpaque)
         bitmap.BleedEdges();

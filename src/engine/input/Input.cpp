@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 
+#include <utility>
+
 namespace engine
 {
 namespace

@@ -33,8 +33,10 @@ float RimScale(float length, float rims)
 void DrawSliced(Renderer& renderer, const Sprite& sprite, const Rect& rect, Quad quad)
 {
     const Sprite::Border& border = sprite.GetBorder();
-    const float scaleY = RimScale(rect.Height(), border.top + border.bottom);
-    const float scaleX = std::min(scaleY, RimScale(rect.Width(), border.left + border.right));
+    // The round ends of a sprite that is sliced only sideways grow with its height.
+    const float rimsY = border.top + border.bottom;
+    const float scaleY = rimsY > 0 ? RimScale(rect.Height(), rimsY) : rect.Height() / sprite.Size().y;
+    const float scaleX = scaleY * RimScale(rect.Width(), (border.left + border.right) * scaleY);
     const Cuts x = Cut(rect.min.x, rect.max.x, border.left, border.right, sprite.Size().x, scaleX);
     const Cuts y = Cut(rect.min.y, rect.max.y, border.bottom, border.top, sprite.Size().y, scaleY);
 

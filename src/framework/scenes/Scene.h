@@ -106,7 +106,7 @@ public:
     void CallNextFrame(engine::Action function);
 
 protected:
-    // The root stays inactive and outside its parent until Enter. The canvas is one of Canvases.
+    // The root stays inactive until Enter. The canvas is one of Canvases.
     void CreateFromMould(std::string_view canvas, std::string_view path);
     void CreateFromMould(const engine::NodeRef& parent, std::string_view path);
     void SetRootObject(const engine::NodeRef& root);

@@ -83,7 +83,7 @@ public:
 
     // Lets go of a scene that has destroyed itself.
     void Forget(const Scene& scene);
-    // Destroys every scene, at the end of a run.
+    // Drops every scene at the end of a run, while the nodes and services that they know still exist.
     void Shutdown();
 
 private:
@@ -91,8 +91,7 @@ private:
 
     SceneRef Cached(std::string_view sceneClassName) const;
     SceneRef GetSceneOrLog(std::string_view sceneClassName);
-    std::vector<SceneRef> AllScenes() const;
-    bool IsOpen(const std::string& sceneClassName, const Scene& scene) const;
+    static std::vector<SceneRef> ScenesOf(const SceneMap& scenes);
     void FreeScenes(const std::function<bool(const Scene&)>& isFreed);
     void FreeScene(const std::string& sceneClassName);
     void PopHistoryAbove(std::string_view sceneClassName);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Forward.h"
-#include "engine/scene/Routine.h"
 
 #include <any>
 #include <deque>
@@ -52,6 +51,7 @@ public:
                                 engine::Vec2 normalizedPosition);
 
 private:
+    void ScrollTo(float position);
     void OnScroll(engine::Vec2 contentSize, engine::Vec2 position);
     void ShowView(DynamicListCell& cell, bool isShown) const;
     void CreateView(std::size_t index);

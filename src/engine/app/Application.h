@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/app/ScenePainter.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Device.h"
+
+#include <filesystem>
+
+namespace engine
+{
+
+// One run of the engine. Everything process-wide belongs to it and dies with it, the scene first.
+class Application
+{
+public:
+    // Throws std::runtime_error, with a message for the player, when the data folder cannot be used.
+    Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen);
+    ~Application();
+
+    // Replies, input, components, routines; then the drawing, if a renderer is given; then the end of the frame.
+    void RunFrame(float seconds, Renderer* renderer = nullptr);
+    // Draws the scene as it stands.
+    void Draw(Renderer& renderer) { m_painter.Paint(renderer); }
+
+    bool IsInBackground() const { return m_isInBackground; }
+    void SetInBackground(bool isInBackground);
+
+    static void Quit();
+    static bool IsQuitting();
+
+private:
+    Services m_services;
+    ScenePainter m_painter;
+    bool m_isInBackground = false;
+};
+
+} // namespace engine

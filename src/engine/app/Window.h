@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine
+{
+
+class Application;
+class Renderer;
+class Sprite;
+
+// The desktop window. The game's screen keeps its size for the whole run; a resized window scales it.
+class Window
+{
+public:
+    // Throws std::runtime_error, with a message for the player, when there is no display.
+    Window(const std::string& title, Vec2 screenSize);
+    ~Window();
+
+    Renderer& GetRenderer() { return *m_renderer; }
+    void SetIcon(const Sprite& icon);
+
+    // Runs 60 frames a second until the window is closed. A minimised game is in the background and stands still.
+    void Run(Application& application);
+
+private:
+    void Handle(const SDL_Event& event, Application& application);
+    void HandlePointer(const SDL_Event& event);
+
+    std::shared_ptr<SDL_Window> m_window;
+    std::unique_ptr<Renderer> m_renderer;
+    Vec2 m_screenSize;
+    Vec2 m_mousePosition;
+};
+
+} // namespace engine

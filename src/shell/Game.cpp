@@ -1,0 +1,53 @@
+#include "shell/Game.h"
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "framework/Log.h"
+#include "framework/events/EventSystem.h"
+#include "framework/events/Events.h"
+#include "framework/random/GameRandom.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/text/TextData.h"
+#include "shell/Config.h"
+
+using namespace Vantrel;
+
+namespace
+{
+
+struct Current
+{
+    engine::Handle<Game> game;
+};
+
+} // namespace
+
+Game& Game::Instance()
+{
+    return *engine::Services::Get<Current>().game;
+}
+
+void Game::OnStart()
+{
+    // The option --log has switched them on already.
+    GameUtils::SetEnableLog(Config::ENABLE_LOG || GameUtils::EnableLog());
+    GameUtils::SetEnableLogError(Config::ENABLE_LOG_ERROR || GameUtils::EnableLogError());
+    engine::Services::Get<Current>().game = this;
+
+    m_canvasObject = engine::Node::Find(Canvases::FullScreen);
+    m_popupCanvasObject = engine::Node::Find(Canvases::Popup);
+    m_topmostCanvasObject = engine::Node::Find(Canvases::Topmost);
+    m_mainCamera = engine::Node::Find("Main Camera");
+
+    TextData::Instance().ChooseLanguage(engine::Device::Instance().SystemLanguage());
+    SceneManager::Instance().ChangeToScene("SplashScene");
+    GameUtils::RandomSeed(engine::Clock::Instance().Now().Ticks());
+}
+
+void Game::OnFrame()
+{
+    if (engine::Device::Instance().GetPlatform() == engine::Platform::Android && engine::Input::Instance().BackKeyWentUp())
+        engine::Application::Quit();
+    EventSystem::Instance().TriggerEvent(Events::UpdateCountdown);
+}

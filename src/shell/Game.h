@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+#include "engine/scene/Component.h"
+
+// The application root: it starts the game, ticks the countdowns, and sees it into and out of the background.
+class Game final : public engine::Component
+{
+public:
+    static Game& Instance();
+
+    const engine::NodeRef& CanvasObject() const { return m_canvasObject; }
+    const engine::NodeRef& PopupCanvasObject() const { return m_popupCanvasObject; }
+    const engine::NodeRef& TopmostCanvasObject() const { return m_topmostCanvasObject; }
+    const engine::NodeRef& MainCamera() const { return m_mainCamera; }
+
+    // A return from the background logs in again only from this time on.
+    engine::DateTime NextLoginTime() const { return m_nextLoginTime; }
+    void SetNextLoginTime(engine::DateTime time) { m_nextLoginTime = time; }
+    // The splash screen has finished.
+    bool IsStart() const { return m_isStart; }
+    void SetIsStart(bool isStart) { m_isStart = isStart; }
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    engine::NodeRef m_canvasObject;
+    engine::NodeRef m_popupCanvasObject;
+    engine::NodeRef m_topmostCanvasObject;
+    engine::NodeRef m_mainCamera;
+    engine::DateTime m_nextLoginTime;
+    bool m_isStart = false;
+};

@@ -1,0 +1,64 @@
+#include "shell/Screens.h"
+
+#include "engine/mould/Mould.h"
+#include "framework/scenes/SceneFactory.h"
+
+#include "framework/ui/FPSDisplay.h"
+#include "framework/ui/Prompt.h"
+#include "framework/ui/ScrollViewUpdate.h"
+#include "framework/ui/SliderUpdate.h"
+#include "shell/popups/MessageBox.h"
+#include "shell/popups/WaitingScreen.h"
+
+// Start
+
+// In a level
+
+// Around a level
+
+// Map
+
+// Map popups
+
+// Missions
+
+// Tutorials
+
+// Social
+
+// Store
+
+using namespace Vantrel;
+
+// A class is known by its own name.
+#define SCREEN(Class) SceneFactory::Instance().Register<Class>(#Class)
+#define SCRIPT(Class) engine::Scripts::Instance().Register<Class>(#Class)
+
+void RegisterScreens()
+{
+    SCREEN(MessageBox);
+    SCREEN(MessageBoxTwoButton);
+    SCREEN(WaitingScreen);
+    SCRIPT(FPSDisplay);
+    SCRIPT(Prompt);
+    SCRIPT(ScrollViewUpdate);
+    SCRIPT(SliderUpdate);
+
+    // Start
+
+    // In a level
+
+    // Around a level
+
+    // Map
+
+    // Map popups
+
+    // Missions
+
+    // Tutorials
+
+    // Social
+
+    // Store
+}

@@ -1,0 +1,24 @@
+#include "shell/StartUp.h"
+
+#include "engine/ui/Canvas.h"
+#include "framework/Engine.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/scenes/Scene.h"
+#include "shell/Game.h"
+#include "shell/Screens.h"
+
+using namespace Vantrel;
+
+void CreateStartObjects()
+{
+    RegisterScreens();
+
+    int order = 0;
+    for (const std::string_view canvas : {Canvases::FullScreen, Canvases::Popup, Canvases::Topmost})
+        engine::Canvas::Create(std::string(canvas), order++);
+    engine::Node::Create("Main Camera");
+
+    Engine::Instance();
+    AudioManager::Instance();
+    engine::Node::Create("Game")->AddComponent<Game>();
+}
