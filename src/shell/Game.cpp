@@ -47,7 +47,8 @@ void Game::OnStart()
 
 void Game::OnFrame()
 {
-    if (engine::Device::Instance().GetPlatform() == engine::Platform::Android && engine::Input::Instance().BackKeyWentUp())
+    if (engine::Device::Instance().GetPlatform() == engine::Platform::Android &&
+        engine::Input::Instance().BackKeyWentUp())
         engine::Application::Quit();
     EventSystem::Instance().TriggerEvent(Events::UpdateCountdown);
 }

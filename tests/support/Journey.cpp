@@ -31,7 +31,8 @@ std::optional<engine::Vec2> TapPoint(std::string_view nameOrPath)
 } // namespace
 
 Journey::Journey()
-    : m_options{.dataDir = m_folder / "data", .language = "English", .clock = engine::DateTime(2026, 3, 1, 12), .seed = 1}
+    : m_options{
+          .dataDir = m_folder / "data", .language = "English", .clock = engine::DateTime(2026, 3, 1, 12), .seed = 1}
 {
     if (const char* size = std::getenv("TESSORIN_SIZE"))
         std::sscanf(size, "%dx%d", &m_options.screen.width, &m_options.screen.height);

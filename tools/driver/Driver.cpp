@@ -34,8 +34,7 @@ LaunchOptions WithSimulatedClock(LaunchOptions options)
 
 } // namespace
 
-Driver::Driver(LaunchOptions options) : m_game(WithSimulatedClock(std::move(options)))
-{}
+Driver::Driver(LaunchOptions options) : m_game(WithSimulatedClock(std::move(options))) {}
 
 Driver::~Driver() = default;
 

@@ -24,7 +24,8 @@ Clip::Key Sample(const Clip::Track& track, float time)
         return next == track.keys.begin() ? track.keys.front() : track.keys.back();
 
     const Clip::Key& last = *std::prev(next);
-    const float t = track.property == Property::Active ? 0 : Eased(track.ease, (time - last.time) / (next->time - last.time));
+    const float t =
+        track.property == Property::Active ? 0 : Eased(track.ease, (time - last.time) / (next->time - last.time));
     return {time, Mix(last.number, next->number, t), Mix(last.color, next->color, t), last.sprite};
 }
 

@@ -60,8 +60,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen(Vec2 screenSize)
 }
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize)
-    : m_renderer(std::move(renderer)), m_screenSize(screenSize), m_clip{{}, screenSize},
-      m_white(2, 2, [] { return Bitmap(2, 2, {255, 255, 255, 255}); })
+    : m_renderer(std::move(renderer)), m_screenSize(screenSize), m_clip{{}, screenSize}, m_white(2, 2, [] {
+          return Bitmap(2, 2, {255, 255, 255, 255});
+      })
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_renderer.get(), &info);
@@ -137,8 +138,8 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
     const bool isMirrored = toScreen.xAxis.x * toScreen.yAxis.y < toScreen.xAxis.y * toScreen.yAxis.x;
     const Vec2 up = toScreen.yAxis;
     const double degrees = isUpright ? (up.y < 0 ? 180 : 0) : std::atan2(up.x, up.y) * 180 / std::numbers::pi;
-    const Vec2 scale = isUpright ? Vec2{std::abs(toScreen.xAxis.x), std::abs(up.y)}
-                                 : Vec2{toScreen.xAxis.Length(), up.Length()};
+    const Vec2 scale =
+        isUpright ? Vec2{std::abs(toScreen.xAxis.x), std::abs(up.y)} : Vec2{toScreen.xAxis.Length(), up.Length()};
     const Vec2 size = quad.rect.Size() * scale;
     const Vec2 centre = toScreen(quad.rect.Centre());
     SDL_FRect target{centre.x - size.x / 2, m_screenSize.y - centre.y - size.y / 2, size.x, size.y};

@@ -64,14 +64,16 @@ TextLayout LayOut(std::u32string_view text, const TextStyle& style, float fontSi
         start += paragraph.size() + 1;
         do
         {
-            const std::size_t length = wraps ? FirstLineLength(paragraph, fontSize, box.x, splitsWords) : paragraph.size();
+            const std::size_t length =
+                wraps ? FirstLineLength(paragraph, fontSize, box.x, splitsWords) : paragraph.size();
             layout.lines.push_back(Measured(paragraph.substr(0, length), fontSize));
             layout.size.x = std::max(layout.size.x, layout.lines.back().width);
             paragraph.remove_prefix(length);
         } while (!paragraph.empty());
     }
     layout.size.y = fontSize * (1 + style.lineSpacing * static_cast<float>(layout.lines.size() - 1));
-    layout.overflows = (box.x > 0 && layout.size.x > box.x + kTolerance) || (box.y > 0 && layout.size.y > box.y + kTolerance);
+    layout.overflows =
+        (box.x > 0 && layout.size.x > box.x + kTolerance) || (box.y > 0 && layout.size.y > box.y + kTolerance);
     return layout;
 }
 

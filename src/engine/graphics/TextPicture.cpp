@@ -36,7 +36,9 @@ void Stamp(Bitmap& bitmap, const Glyph& glyph, int penX, int baseline, Bitmap::P
                 continue;
             Bitmap::Pixel& p = bitmap.At(left + x, top + y);
             const int under = p.a * (255 - over) / 255;
-            const auto mix = [&](int a, int b) { return static_cast<std::uint8_t>((a * over + b * under) / (over + under)); };
+            const auto mix = [&](int a, int b) {
+                return static_cast<std::uint8_t>((a * over + b * under) / (over + under));
+            };
             p = {mix(ink.b, p.b), mix(ink.g, p.g), mix(ink.r, p.r), static_cast<std::uint8_t>(over + under)};
         }
 }
@@ -88,9 +90,12 @@ TextPicture::TextPicture(const TextLayout& layout, const TextStyle& style, Color
 void TextPicture::Draw(Renderer& renderer, Vec2 corner, const Transform& toScreen, float alpha, Material material) const
 {
     const float margin = static_cast<float>(m_margin) / m_pixelsPerUnit;
-    const Vec2 size = Vec2{static_cast<float>(m_picture.Width()), static_cast<float>(m_picture.Height())} / m_pixelsPerUnit;
+    const Vec2 size =
+        Vec2{static_cast<float>(m_picture.Width()), static_cast<float>(m_picture.Height())} / m_pixelsPerUnit;
     const Vec2 min = corner + Vec2{-margin, m_layoutHeight + margin - size.y};
-    renderer.Draw(m_picture, {.rect = {min, min + size}, .toScreen = toScreen, .tint = kWhite.WithAlpha(alpha), .material = material});
+    renderer.Draw(
+        m_picture,
+        {.rect = {min, min + size}, .toScreen = toScreen, .tint = kWhite.WithAlpha(alpha), .material = material});
 }
 
 } // namespace engine

@@ -12,12 +12,21 @@ namespace
 
 using Property = Clip::Property;
 
-constexpr std::pair<std::string_view, Property> kProperties[] = {
-    {"x", Property::X},           {"y", Property::Y},           {"dx", Property::OffsetX},
-    {"dy", Property::OffsetY},    {"scale", Property::Scale},   {"scale-x", Property::ScaleX},
-    {"scale-y", Property::ScaleY}, {"angle", Property::Angle},   {"alpha", Property::Alpha},
-    {"width", Property::Width},   {"height", Property::Height}, {"active", Property::Active},
-    {"value", Property::Value},   {"color", Property::Tint},    {"sprite", Property::Picture}};
+constexpr std::pair<std::string_view, Property> kProperties[] = {{"x", Property::X},
+                                                                 {"y", Property::Y},
+                                                                 {"dx", Property::OffsetX},
+                                                                 {"dy", Property::OffsetY},
+                                                                 {"scale", Property::Scale},
+                                                                 {"scale-x", Property::ScaleX},
+                                                                 {"scale-y", Property::ScaleY},
+                                                                 {"angle", Property::Angle},
+                                                                 {"alpha", Property::Alpha},
+                                                                 {"width", Property::Width},
+                                                                 {"height", Property::Height},
+                                                                 {"active", Property::Active},
+                                                                 {"value", Property::Value},
+                                                                 {"color", Property::Tint},
+                                                                 {"sprite", Property::Picture}};
 
 Ease ReadEase(Attributes& attributes)
 {
@@ -81,7 +90,8 @@ void ReadEvent(Clip& clip, const Element& element)
 {
     Attributes attributes(element);
     element.Require("call");
-    clip.events.push_back({attributes.Number("at", 0), attributes.Text("call").value_or(""), attributes.Text("arg").value_or("")});
+    clip.events.push_back(
+        {attributes.Number("at", 0), attributes.Text("call").value_or(""), attributes.Text("arg").value_or("")});
     clip.length = std::max(clip.length, clip.events.back().time);
     attributes.RefuseTheUnread();
 }

@@ -38,8 +38,10 @@ std::string Substituted(const std::string& text, const Parameters& parameters)
     {
         const std::size_t braces = text[at + 1] == '{';
         const std::size_t start = at + 1 + braces;
-        const std::size_t end = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789", start), text.size());
-        if (const auto found = parameters.find(text.substr(start, end - start)); found != parameters.end() && at >= done)
+        const std::size_t end =
+            std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789", start), text.size());
+        if (const auto found = parameters.find(text.substr(start, end - start));
+            found != parameters.end() && at >= done)
         {
             result += text.substr(done, at - done) + found->second;
             done = std::min(end + braces, text.size());

@@ -6,8 +6,7 @@
 namespace engine
 {
 
-World::World() : m_root(new Node)
-{}
+World::World() : m_root(new Node) {}
 
 World::~World() = default;
 
@@ -30,7 +29,8 @@ void World::RunFrame()
     }
 
     ForEachTickingComponent([](Component& component) { component.OnFrame(); });
-    std::erase_if(m_ticking, [](const Handle<Component>& component) { return !component || !component->m_wantsFrames; });
+    std::erase_if(m_ticking,
+                  [](const Handle<Component>& component) { return !component || !component->m_wantsFrames; });
 }
 
 void World::ForEachActiveComponent(const std::function<void(Component&)>& call)

@@ -315,7 +315,8 @@ void SceneManager::FreeScene(const std::string& sceneClassName)
         return;
 
     // An open scene stays in the cache, where the layer that names it will look for it.
-    const bool isOpen = IsPopupOpen(*scene) || (scene->IsShown() && (scene == m_waitingScene || m_openTopmostNames.contains(sceneClassName)));
+    const bool isOpen = IsPopupOpen(*scene) ||
+                        (scene->IsShown() && (scene == m_waitingScene || m_openTopmostNames.contains(sceneClassName)));
     if (!isOpen && !scene->IsShown() && scene != m_currentScene)
         return scene->Destroy();
 

@@ -5,8 +5,7 @@
 namespace Vantrel
 {
 
-SceneScaleData::SceneScaleData() : m_sceneScaleData(DataMgr::LoadDataTable("scene_scale_data", true, "scene_name"))
-{}
+SceneScaleData::SceneScaleData() : m_sceneScaleData(DataMgr::LoadDataTable("scene_scale_data", true, "scene_name")) {}
 
 float SceneScaleData::ScaleOf(std::string_view sceneName) const
 {

@@ -26,7 +26,8 @@ SceneRef OrTopScene(const SceneRef& scene)
 void ShowMessageBox(const std::string& content, const std::string& buttonText, engine::Action confirmAction)
 {
     SceneManager::Instance().PushScene(
-        "MessageBox", {{"content", content}, {"buttonText", buttonText}, {"confirmCallback", std::move(confirmAction)}});
+        "MessageBox",
+        {{"content", content}, {"buttonText", buttonText}, {"confirmCallback", std::move(confirmAction)}});
 }
 
 void ShowMessageBoxTwoButton(const std::string& content, engine::Action confirmAction, engine::Action cancelCallback)

@@ -32,7 +32,8 @@ Sighting SightHorizontally(const DynamicListCell& cell, float viewWidth, float c
 
 Sighting SightVertically(const DynamicListCell& cell, float viewHeight, float contentHeight, float position)
 {
-    const float top = contentHeight + cell.y - position * (contentHeight - viewHeight) + (1 - cell.anchorsY) * cell.height;
+    const float top =
+        contentHeight + cell.y - position * (contentHeight - viewHeight) + (1 - cell.anchorsY) * cell.height;
     const float bottom = top - cell.height;
     return {top > 0 && bottom < viewHeight, top >= 0 && bottom <= viewHeight};
 }
@@ -148,9 +149,9 @@ void DynamicList::CreateViewLater(std::size_t index, float seconds)
 {
     m_cells[index].isCreating = true;
     GameUtils::DelayCallAction(seconds, Guard([this, index, fill = m_fill] {
-        if (fill == m_fill && m_scrollView)
-            CreateView(index);
-    }));
+                                   if (fill == m_fill && m_scrollView)
+                                       CreateView(index);
+                               }));
 }
 
 } // namespace Vantrel

@@ -28,8 +28,7 @@ engine::Action CloseAndThen(const Scene& box, engine::Action callback)
 
 } // namespace
 
-MessageBox::MessageBox() : Popup("global", "UI/Common/message_box")
-{}
+MessageBox::MessageBox() : Popup("global", "UI/Common/message_box") {}
 
 void MessageBox::Enter(const SceneData& data)
 {
@@ -38,8 +37,7 @@ void MessageBox::Enter(const SceneData& data)
     AddButtonAction("btn_confirm", CloseAndThen(*this, data.GetOr<engine::Action>("confirmCallback")));
 }
 
-MessageBoxTwoButton::MessageBoxTwoButton() : Popup("global", "UI/Common/message_box_two_button")
-{}
+MessageBoxTwoButton::MessageBoxTwoButton() : Popup("global", "UI/Common/message_box_two_button") {}
 
 void MessageBoxTwoButton::Enter(const SceneData& data)
 {
