@@ -1,8 +1,9 @@
 #pragma once
 
+#include "data/tables/TableRows.h"
 #include "framework/scenes/Scene.h"
 
-#include <vector>
+#include <array>
 
 class CloudAnimationPan;
 class MainMap;
@@ -14,6 +15,8 @@ class MissionHeadPan;
 class MainScene final : public Vantrel::Scene
 {
 public:
+    static constexpr std::string_view kCacheGroup = "main";
+
     // Empty unless the main screen is the current one.
     static engine::Handle<MainScene> Current();
 
@@ -32,7 +35,6 @@ public:
     void RefreshLimitedOfferButtonState();
 
 private:
-    void CreateMissionHeads();
     void BindButtons();
     void RefreshMissions();
     void RefreshCoins();
@@ -45,5 +47,5 @@ private:
     engine::Owned<::MainMap> m_mainMap;
     engine::Handle<MainSceneUpdate> m_mainSceneUpdate;
     engine::Owned<CloudAnimationPan> m_cloudAnimationPan;
-    std::vector<engine::Owned<MissionHeadPan>> m_missionHeadPanList;
+    std::array<engine::Owned<MissionHeadPan>, kMissionSlotCount> m_missionHeadPanList;
 };

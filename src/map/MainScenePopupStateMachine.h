@@ -72,11 +72,10 @@ private:
     bool TryConnectPrompt();
     bool TryStarAnimation();
     bool TryNewLevelAnimation();
-    bool TryStartPopup();
 
     void ResetCameraIfAsked();
+    void OpenStartPopupIfAsked();
     void ShowMissionCheck(const engine::Handle<MainScene>& mainScene, int level);
-    void FinishStarAnimation(const engine::Handle<MainScene>& mainScene);
     void FinishAnimation();
 
     Flags m_flags;

@@ -11,11 +11,18 @@ using Step = MissionTutorialInfo::TutorialStep;
 namespace
 {
 
-void OpenIfDue(Step step, std::string_view overlay)
+bool OpenIfDue(Step step, std::string_view overlay, const Vantrel::SceneData& data = {})
 {
     const LocalAccount& account = CurrentAccount();
-    if (account.mPlayerMissionInfo().EnableTutorial() && !account.mMissionTutorialInfo().IsFinish(step))
-        Vantrel::SceneManager::Instance().AddTopmostScene(overlay);
+    if (!account.mPlayerMissionInfo().EnableTutorial() || account.mMissionTutorialInfo().IsFinish(step))
+        return false;
+    Vantrel::SceneManager::Instance().AddTopmostScene(overlay, data);
+    return true;
+}
+
+bool IsInProgress(int slot)
+{
+    return CurrentAccount().mPlayerMissionInfo().Slot(slot).mMissionState() == MissionInfo::MissionState::InProgress;
 }
 
 } // namespace
@@ -28,4 +35,11 @@ void MissionTutorialManager::CheckTutorialInLevel(TileType awardTileType)
         OpenIfDue(Step::StarTileDetail, "MissionTutorialStarTileDetailScene");
     else if (awardTileType == TileType::Magnet)
         OpenIfDue(Step::MagnetTileDetail, "MissionTutorialMagnetTileDetailScene");
+}
+
+bool MissionTutorialManager::CheckTutorialMissionDetail(const engine::NodeRef& sceneNode)
+{
+    const Vantrel::SceneData data{{"sceneNode", sceneNode}};
+    return (IsInProgress(MissionInfo::kClockSlot) && OpenIfDue(Step::MissionDetail, "MissionTutorialMissionDetailScene", data)) ||
+           (IsInProgress(MissionInfo::kStarSlot) && OpenIfDue(Step::MissionSkip, "MissionTutorialMissionSkipScene", data));
 }

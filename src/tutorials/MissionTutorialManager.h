@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Services.h"
 #include "level/TileType.h"
 
@@ -9,4 +10,6 @@ class MissionTutorialManager : public engine::Service<MissionTutorialManager>
 public:
     // Explains the award tile in play, once for each kind.
     void CheckTutorialInLevel(TileType awardTileType);
+    // On the main screen, at the mission badges. Returns whether a step has opened.
+    bool CheckTutorialMissionDetail(const engine::NodeRef& sceneNode);
 };

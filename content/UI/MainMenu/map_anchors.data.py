@@ -13,6 +13,7 @@ CONTENT = Path(__file__).parents[2]
 
 CLOUD_FRONT = 480  # from an island's start, so that its gate stays in sight
 CLOUD_SPACING = 640
+GATE_RISE = 105  # from the road to the pivot of UI/MainScene/ticket_icon
 
 # The layers of a shield, from the thickest to the thinnest, as the heights of their rows of clouds.
 CLOUD_LAYERS = {"pan_level_1": (60, 360, 660, 960), "pan_level_2": (0, 620, 920), "pan_level_3": (-110, 800, 1060)}
@@ -35,7 +36,8 @@ def anchors():
         yield anchor(f"trigger_city_{city}", middle, (island.width + 200, route.HEIGHT))
         yield anchor(f"holder_cloud_{city}", shield_centre(island), (island.width + 700, route.HEIGHT))
         if city > 0:
-            yield anchor(f"holder_ticket_icon_{city}", island.gate, (320, 480))
+            gate_x, gate_y = island.gate
+            yield anchor(f"holder_ticket_icon_{city}", (gate_x, gate_y - GATE_RISE), (320, 480))
         for stop, friend in zip(island.stops, island.friend_spots()):
             yield anchor(f"holder_level_icon_{level}", stop, (200, 240))
             yield anchor(f"holder_friend_icon_{level}", friend, (160, 160))

@@ -14,6 +14,8 @@ public:
     {
         std::string facebookId;
         int levelUnlocked = 0;
+
+        bool operator==(const FriendLevel&) const = default;
     };
 
     // The best score among the friends; 0 for a level that none has played.

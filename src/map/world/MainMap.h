@@ -48,6 +48,8 @@ public:
     // anchor, the second the icon or gate itself; either may be empty.
     engine::NodeRef GetNextObject() const;
     engine::NodeRef GetNextRealObject() const { return TargetObject(m_levelUnlocked); }
+    // Where the camera should look for it.
+    engine::Vec2 GetNextPoint() const;
     void SetShowIndicateArrow(bool isShow);
 
     // Plays a clip of the animated icon in place of that level icon's node.
@@ -71,10 +73,12 @@ private:
     void UpdateLevelIcons(const engine::Rect& view);
     void ShowLevelIcon(int level);
     void UpdateFriendIcons(const engine::Rect& view);
-    void ShowFriendIcon(int level, const FacebookFriendList& friends, bool areFriendsNew);
+    void RegroupFriendIcons();
+    void ShowFriendIcon(int level, const FacebookFriendList& friends);
     void UpdateTicketIcons(const engine::Rect& view);
     void ShowTicketIcon(int city, const engine::Node& holder);
     void UpdateClouds(const engine::Rect& view);
+    void ShowCloud(int city);
     void UpdateIndicateArrow();
     void UpdateComingSoon(const engine::Rect& view);
 
