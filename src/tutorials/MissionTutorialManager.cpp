@@ -40,6 +40,8 @@ void MissionTutorialManager::CheckTutorialInLevel(TileType awardTileType)
 bool MissionTutorialManager::CheckTutorialMissionDetail(const engine::NodeRef& sceneNode)
 {
     const Vantrel::SceneData data{{"sceneNode", sceneNode}};
-    return (IsInProgress(MissionInfo::kClockSlot) && OpenIfDue(Step::MissionDetail, "MissionTutorialMissionDetailScene", data)) ||
-           (IsInProgress(MissionInfo::kStarSlot) && OpenIfDue(Step::MissionSkip, "MissionTutorialMissionSkipScene", data));
+    return (IsInProgress(MissionInfo::kClockSlot) &&
+            OpenIfDue(Step::MissionDetail, "MissionTutorialMissionDetailScene", data)) ||
+           (IsInProgress(MissionInfo::kStarSlot) &&
+            OpenIfDue(Step::MissionSkip, "MissionTutorialMissionSkipScene", data));
 }
