@@ -1,0 +1,73 @@
+#include "missions/screens/MissionCompleteScene.h"
+
+#include "data/save/PrefStoreManager.h"
+#include "engine/ui/Widgets.h"
+#include "framework/Settings.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/text/TextData.h"
+#include "framework/ui/Sprites.h"
+#include "missions/MissionTexts.h"
+#include "missions/PlayerMissionInfo.h"
+#include "online/facebook/FacebookManager.h"
+#include "online/server/ServerConfig.h"
+#include "social/ConnectGate.h"
+#include "tutorials/MissionTutorialManager.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace Vantrel;
+
+namespace
+{
+
+void ShareAward(int slot)
+{
+    const Settings& settings = Settings::Instance();
+    const std::string serverPage = ServerConfig::Instance().Item("facebookUrl").value_or("");
+    FacebookManager::Instance().Share(
+        serverPage.empty() ? settings.Text("socialPageUrl") : serverPage, Text("mission_complete_share_title"),
+        Text("mission_complete_share_desc", MissionTexts::RewardName(slot)),
+        fmt::format("{}/cdn/fb_share_res/icon_share_3200{}.jpg", settings.Text("contentServerUrl"), slot + 1));
+}
+
+} // namespace
+
+void MissionCompleteScene::Enter(const SceneData& data)
+{
+    Popup::Enter(data);
+    m_slot = data.Get<Handle<MissionInfo>>("missionInfo")->Index();
+    m_callback = data.GetOr<Action>("callback");
+
+    Require<Image>("img_mission_icon")->SetSprite(UIUtils::GetIconSprite(MissionTexts::IconName(m_slot), CacheGroupName()));
+    Require<Label>("txt_reward_name")->SetText(MissionTexts::RewardName(m_slot));
+    AddButtonAction("btn_publish", [this] { OnPublish(); });
+    AddButtonAction("btn_close", CloseIfOpen(false));
+    AudioManager::Instance().PlaySoundEffect("mission_complete");
+}
+
+void MissionCompleteScene::DidIn()
+{
+    MissionTutorialManager::Instance().CheckTutorialMissionComplete(Require("border_mission_complete"));
+}
+
+void MissionCompleteScene::OnPublish()
+{
+    UIUtils::PushFacebookConnectScene([slot = m_slot, close = CloseIfOpen(false)] {
+        ShareAward(slot);
+        close();
+    });
+}
+
+void MissionCompleteScene::DidOut()
+{
+    // This popup goes first, so that freeing its group cannot take the next one along.
+    const Action callback = m_callback;
+    Popup::DidOut();
+
+    if (const Handle<MissionInfo> next = CurrentAccount().mPlayerMissionInfo().GetFirstDoneMission())
+        SceneManager::Instance().PushScene("MissionCompleteScene", {{"missionInfo", next}, {"callback", callback}});
+    else if (callback)
+        callback();
+}
