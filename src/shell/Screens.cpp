@@ -21,6 +21,9 @@
 // Map popups
 
 // Missions
+#include "missions/screens/MissionCompleteScene.h"
+#include "missions/screens/MissionPrompts.h"
+#include "missions/screens/MissionScene.h"
 
 // Tutorials
 
@@ -55,6 +58,10 @@ void RegisterScreens()
     // Map popups
 
     // Missions
+    SCREEN(MissionScene);
+    SCREEN(MissionProgressPromptScene);
+    SCREEN(MissionUnlockPromptScene);
+    SCREEN(MissionCompleteScene);
 
     // Tutorials
 

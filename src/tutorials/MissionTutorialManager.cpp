@@ -27,6 +27,11 @@ bool IsInProgress(int slot)
 
 } // namespace
 
+void MissionTutorialManager::CheckTutorialMissionComplete(const engine::NodeRef& sceneNode)
+{
+    OpenIfDue(Step::MissionComplete, "MissionTutorialMissionCompleteScene", {{"sceneNode", sceneNode}});
+}
+
 void MissionTutorialManager::CheckTutorialInLevel(TileType awardTileType)
 {
     if (awardTileType == TileType::Clock)

@@ -8,6 +8,8 @@
 class MissionTutorialManager : public engine::Service<MissionTutorialManager>
 {
 public:
+    // On the mission-complete popup, at its reward.
+    void CheckTutorialMissionComplete(const engine::NodeRef& sceneNode);
     // Explains the award tile in play, once for each kind.
     void CheckTutorialInLevel(TileType awardTileType);
     // On the main screen, at the mission badges. Returns whether a step has opened.

@@ -11,7 +11,7 @@
 #include "missions/PlayerMissionInfo.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/server/ServerConfig.h"
-#include "social/ConnectGate.h"
+#include "social/connect/FacebookConnect.h"
 #include "tutorials/MissionTutorialManager.h"
 
 #include <fmt/format.h>
@@ -40,7 +40,8 @@ void MissionCompleteScene::Enter(const SceneData& data)
     m_slot = data.Get<Handle<MissionInfo>>("missionInfo")->Index();
     m_callback = data.GetOr<Action>("callback");
 
-    Require<Image>("img_mission_icon")->SetSprite(UIUtils::GetIconSprite(MissionTexts::IconName(m_slot), CacheGroupName()));
+    Require<Image>("img_mission_icon")
+        ->SetSprite(UIUtils::GetIconSprite(MissionTexts::IconName(m_slot), CacheGroupName()));
     Require<Label>("txt_reward_name")->SetText(MissionTexts::RewardName(m_slot));
     AddButtonAction("btn_publish", [this] { OnPublish(); });
     AddButtonAction("btn_close", CloseIfOpen(false));

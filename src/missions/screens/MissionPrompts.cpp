@@ -44,7 +44,8 @@ void MissionProgressPromptScene::Enter(const SceneData& data)
     const int slot = data.Get<int>("index");
     const MissionInfo& mission = CurrentAccount().mPlayerMissionInfo().Slot(slot);
 
-    Require<Image>("img_difficulty")->SetSprite(UIUtils::GetBoardSprite(fmt::format("board_prompt_{}", slot), CacheGroupName()));
+    Require<Image>("img_difficulty")
+        ->SetSprite(UIUtils::GetBoardSprite(fmt::format("board_prompt_{}", slot), CacheGroupName()));
     Require<Label>("txt_difficulty")->SetText(MissionTexts::Difficulty(slot));
     Require<Label>("txt_reward_name")->SetText(MissionTexts::RewardName(slot));
     Require<Label>("txt_mission_desc")->SetText(UIUtils::GetMissionDesc(mission));

@@ -21,7 +21,8 @@ void MissionScene::Enter(const SceneData& data)
 
 void MissionScene::DidIn()
 {
-    const std::array frames = {Require("border_mission_info"), Require("border_mission_gift"), Require("border_plus_button"), Require("border_buy_button")};
+    const std::array frames = {Require("border_mission_info"), Require("border_mission_gift"),
+                               Require("border_plus_button"), Require("border_buy_button")};
     EventSystem::Instance().TriggerEvent(Events::MissionSceneIn, frames);
 }
 
