@@ -7,6 +7,7 @@ shifted, and the board's hit test is exact only while the shadow is as large as 
 from typing import NamedTuple
 
 from artkit import *
+from assets import XmlAsset
 from tile_faces import FACES
 
 WIDTH, HEIGHT = 144, 176
@@ -96,7 +97,8 @@ def shop_picture(asset_path, tile_set):
 
 
 def set_pictures(set_id, tile_set):
-    yield tile_picture(f"Tile/Faces/{set_id}/blank", tile_set.material)
-    for face in FACES:
-        yield tile_picture(f"Tile/Faces/{set_id}/{face}", tile_set.material, tile_set.drawing(face))
+    drawings = {"blank": ""} | {face: tile_set.drawing(face) for face in FACES}
+    for face, drawing in drawings.items():
+        yield tile_picture(f"Tile/Faces/{set_id}/{face}", tile_set.material, drawing)
+        yield XmlAsset(f"Tile/{set_id}/{face}", f'<sprite sprite="Tile/Faces/{set_id}/{face}"/>')
     yield shop_picture(f"Img/Store/storebg_{set_id}", tile_set)

@@ -7,9 +7,11 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "engine/formats/Json.h"
 #include "engine/platform/Clock.h"
 #include "framework/DelayedCalls.h"
 #include "framework/Log.h"
+#include "framework/assets/AssetLoading.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
@@ -84,9 +86,29 @@ engine::Handle<CountDownTimer> LevelManager::PlayTimer() const
 
 // --- Loading
 
+LevelLayout LevelManager::LoadLayout(int index)
+{
+    if (!DataMgr::Instance().HasLevel(index))
+        throw InvalidLayout("the level table has no row for it");
+    const engine::Json json = Utils::LoadLevelFile(LevelLayout::NameOf(index));
+    if (!json.IsObject())
+        throw InvalidLayout("its file is missing or unreadable");
+
+    LevelLayout layout = LevelLayout::FromJson(json);
+    for (const auto* places : {&layout.Places, &layout.ExplicitPlaces})
+    {
+        for (const LevelLayout::Place& place : *places)
+        {
+            if (!LevelRenderer::LoadCurrentTileMould(place.face))
+                throw InvalidLayout(fmt::format("there is no tile with the face {}", place.face));
+        }
+    }
+    return layout;
+}
+
 void LevelManager::LoadLevel(int index, TileType awardTileType)
 {
-    LoadLevel(index, awardTileType, LevelLayout::Load(index));
+    LoadLevel(index, awardTileType, LoadLayout(index));
 }
 
 void LevelManager::LoadLevel(int index, TileType awardTileType, LevelLayout layout)

@@ -51,6 +51,8 @@ public:
 
     static std::string_view NameOf(LevelState state);
     static int GetStar(int level, int pairs);
+    // Throws InvalidLayout unless that level can be played.
+    static LevelLayout LoadLayout(int index);
 
     LevelManager();
     ~LevelManager() override;

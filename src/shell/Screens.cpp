@@ -13,6 +13,7 @@
 // Start
 
 // In a level
+#include "level/screens/LevelScene.h"
 
 // Around a level
 
@@ -50,6 +51,7 @@ void RegisterScreens()
     // Start
 
     // In a level
+    SCREEN(LevelScene);
 
     // Around a level
 

@@ -1,8 +1,10 @@
 #include "driver/Commands.h"
 
+#include "data/tables/DataMgr.h"
 #include "driver/Driver.h"
 #include "driver/Reports.h"
 #include "framework/scenes/SceneManager.h"
+#include "shell/Game.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@ namespace
 {
 
 constexpr double kLargestNumber = 1e9;
+constexpr float kLongestStartSeconds = 60;
 
 // The words of a command, taken from left to right.
 class Arguments
@@ -88,6 +91,18 @@ void Push(Arguments& arguments)
         throw DriverError(fmt::format("{} is unknown, already on top, or has no screen to open over", name));
 }
 
+void EnterLevel(Driver& driver, Arguments& arguments)
+{
+    const double number = arguments.Number();
+    const int level = static_cast<int>(number);
+    // The splash screen loads the tables, and would change the screen again when it ends.
+    if (!driver.WaitUntil([] { return Game::Instance().IsStart(); }, kLongestStartSeconds))
+        throw DriverError("the game has not got past its splash screen");
+    if (level != number || !DataMgr::Instance().HasLevel(level))
+        throw DriverError(fmt::format("there is no level {}", number));
+    SceneManager::Instance().ChangeToScene("LevelScene", {{"level", level}, {"replay", arguments.Rest()}});
+}
+
 void Drag(Driver& driver, Arguments& arguments)
 {
     const engine::Vec2 from = arguments.Point();
@@ -115,6 +130,8 @@ void Act(Driver& driver, const std::string& command, Arguments& arguments)
         driver.Pinch(static_cast<float>(arguments.Number()));
     else if (command == "type")
         driver.Type(arguments.Rest());
+    else if (command == "level")
+        EnterLevel(driver, arguments);
     else if (command == "push")
         Push(arguments);
     else if (command == "skip")
@@ -136,6 +153,8 @@ Json Answer(Driver& driver, Arguments arguments)
         return Reports::State();
     if (command == "tree")
         return Reports::Tree();
+    if (command == "board")
+        return Reports::Tiles();
     Act(driver, command, arguments);
     return Json::Object();
 }

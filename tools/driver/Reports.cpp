@@ -3,10 +3,14 @@
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerLevelInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "driver/BoardSight.h"
+#include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/ui/Label.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/Dialogs.h"
+#include "level/LevelManager.h"
+#include "level/board/Level.h"
 #include "online/login/StartAndLoginManager.h"
 
 using engine::Json;
@@ -35,6 +39,25 @@ Json Describe(engine::Node& node)
     return description;
 }
 
+Json Describe(const Level& board, const Tile& tile)
+{
+    const engine::Vec2 at = Sight::PointOnTile(board, tile);
+    return Json::Object({{"index", tile.Index},
+                         {"face", tile.Face},
+                         {"x", tile.CellX},
+                         {"y", tile.CellY},
+                         {"z", tile.CellZ},
+                         {"free", tile.IsInFreeList},
+                         {"removed", tile.IsRemoved},
+                         {"at", Json::Array({std::lround(at.x), std::lround(at.y)})}});
+}
+
+Json LevelStateOrNull()
+{
+    const LevelManager& levels = LevelManager::Instance();
+    return levels.CurrentLevel() ? Json(LevelManager::NameOf(levels.CurrentLevelState())) : Json();
+}
+
 } // namespace
 
 Json State()
@@ -50,7 +73,8 @@ Json State()
                          {"login", StartAndLoginManager::Instance().IsLogin()},
                          {"lives", account ? Json(account->mPlayerBaseInfo().Lives()) : Json()},
                          {"coins", account ? Json(account->mPlayerBaseInfo().Coins()) : Json()},
-                         {"levelUnlocked", account ? Json(account->mPlayerLevelInfo().LevelUnlocked()) : Json()}});
+                         {"levelUnlocked", account ? Json(account->mPlayerLevelInfo().LevelUnlocked()) : Json()},
+                         {"levelState", LevelStateOrNull()}});
 }
 
 Json Tree()
@@ -59,6 +83,18 @@ Json Tree()
     for (const engine::NodeRef& node : Sight::VisibleNodes())
         nodes.Add(Describe(*node));
     return Json::Object({{"nodes", std::move(nodes)}});
+}
+
+Json Tiles()
+{
+    const engine::Handle<Level> board = LevelManager::Instance().CurrentLevel();
+    if (!board)
+        throw DriverError("no level is loaded");
+
+    Json tiles = Json::Array();
+    for (const Tile* tile : board->Tiles())
+        tiles.Add(Describe(*board, *tile));
+    return Json::Object({{"tiles", std::move(tiles)}});
 }
 
 } // namespace Reports

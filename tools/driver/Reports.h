@@ -8,5 +8,7 @@ namespace Reports
 
 engine::Json State();
 engine::Json Tree();
+// Throws DriverError while no level is loaded.
+engine::Json Tiles();
 
 } // namespace Reports

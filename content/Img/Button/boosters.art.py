@@ -5,6 +5,14 @@ from artkit import *
 SHUFFLE = "M-33 -17H-22C-4 -17 -2 17 16 17H31M-33 17H-22C-4 17 -2 -17 16 -17H31M22 -28L33 -17L22 -6M22 6L33 17L22 28"
 UNDO = "M-26 -12H8A20 20 0 0 1 8 28H-14M-11 -29L-28 -12L-11 5"
 
+SWITCHED_OFF = {
+    "prompt": "prompt_gray",
+    "any_prop": "any_prop_gray",
+    "magic_solve": "magic_solve_gray",
+    "undo": "undo_gary",
+    "add_20sec": "add_20sec_gary",
+}
+
 
 def bulb(edge):
     return (
@@ -40,6 +48,15 @@ def wand():
     return stick + at(13, -14, star(), scale=0.52, turn=18) + join(sparks)
 
 
+def colourless(drawing):
+    drain = element("filter", element("feColorMatrix", type="saturate", values=0), id="colourless")
+    return drain + group(drawing, filter="url(#colourless)", opacity=0.8)
+
+
+def button(name, tone, face):
+    return icon(f"Img/Button/btn_game_scene_{name}", 144, at(0, -4, disc(65, tone), at(0, 0, face, scale=1.08)))
+
+
 def generate():
     faces = {
         "reset": outlined_line(SHUFFLE, WHITE, BLUE.edge, 8, 2.5),
@@ -50,7 +67,13 @@ def generate():
         "magic_solve": wand(),
         "any_prop": at(0, -1, gift(VIOLET), scale=0.76) + numeral(0, 15, 42, "?", WHITE, VIOLET.edge, 8),
         "undo": outlined_line(UNDO, WHITE, BLUE.edge, 10, 2.5),
-        "hint": at(0, 1, bulb(GREEN.edge), scale=1.12),
+        "prompt": at(0, 1, bulb(GREEN.edge), scale=1.12),
     }
     for name, face in faces.items():
-        yield icon(f"Img/Button/btn_game_scene_{name}", 144, at(0, -4, disc(65, GREEN if name == "hint" else BLUE), at(0, 0, face, scale=1.08)))
+        yield button(name, GREEN if name == "prompt" else BLUE, face)
+        if name in SWITCHED_OFF:
+            yield button(SWITCHED_OFF[name], GREY, colourless(face))
+
+    # The switch between the two columns of items shows where it leads.
+    yield button("prop_change1", ORANGE, at(0, -2, gift(PINK), scale=0.72))
+    yield button("prop_change2", ORANGE, join(at(x, y, disc(17, BLUE, 3)) for x in (-20, 20) for y in (-21, 19)))

@@ -82,7 +82,7 @@ bool SceneManager::IsPopupOpen(const Scene& scene) const
 void SceneManager::ChangeToScene(std::string_view sceneClassName, const SceneData& data)
 {
     const std::string name(sceneClassName);
-    const SceneRef next = GetSceneOrLog(name);
+    SceneRef next = GetSceneOrLog(name);
     if (!next)
         return;
 
@@ -91,6 +91,9 @@ void SceneManager::ChangeToScene(std::string_view sceneClassName, const SceneDat
         m_currentScene->Exit();
     ReleaseSharedScenes();
 
+    // A screen that follows itself may have freed its own group on the way out.
+    if (!next)
+        next = GetScene(name);
     next->Enter(data);
     m_currentScene = next;
     m_currentSceneName = name;
@@ -317,7 +320,7 @@ void SceneManager::FreeScene(const std::string& sceneClassName)
     // An open scene stays in the cache, where the layer that names it will look for it.
     const bool isOpen = IsPopupOpen(*scene) ||
                         (scene->IsShown() && (scene == m_waitingScene || m_openTopmostNames.contains(sceneClassName)));
-    if (!isOpen && !scene->IsShown() && scene != m_currentScene)
+    if (!isOpen && !scene->IsShown() && (scene != m_currentScene || scene == m_exitingScene))
         return scene->Destroy();
 
     scene->SetDestroyAfterHide(true);

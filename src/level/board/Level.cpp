@@ -15,6 +15,7 @@
 #include "level/rules/LevelGenerator.h"
 #include "level/rules/LevelLayout.h"
 #include "level/screens/LevelScene.h"
+#include "shell/Game.h"
 #include "tutorials/TutorialManager.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ void Level::Init(int levelIndex)
     SetTutorialClickTiles(kNoTutorialTile, kNoTutorialTile);
     ResetCounters(0);
 
-    m_root = Node::Create("level_root");
+    m_root = Node::Create("level_root", &Game::Instance().GetNode());
     m_inputHelper = m_root->AddComponent<LevelInputHelper>();
     m_tilesRoot = Node::Create("tiles_root", m_root);
     CreateBGSprite(m_root);

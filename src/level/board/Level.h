@@ -89,6 +89,8 @@ public:
     // Fits the remaining tiles to the game area again, and undoes any pinch.
     void ZoomBack();
 
+    // The middle of the face of a tile that stands in its place.
+    engine::Vec2 FaceCentreOf(const Tile& tile) const;
     Tile* FindTileAt(engine::Vec2 point, bool notNeedFree) const;
 
 private:

@@ -210,7 +210,7 @@ void Level::AutoRemove()
 
     for (Tile* tile : {tile1, tile2})
     {
-        const Vec2 position = tile->TileObject()->WorldPosition();
+        const Vec2 position = FaceCentreOf(*tile);
         LevelRecorder::Instance().RecordTouch(position.x, position.y);
         if (!OnSelectMagicWandFlagTile(*tile))
             OnSelectTile(*tile);

@@ -33,6 +33,12 @@ void Level::OnMouseDown(Vec2 point)
         blocked->UnfreeTileTouchedMove();
 }
 
+Vec2 Level::FaceCentreOf(const Tile& tile) const
+{
+    const Vec2 place = m_levelRenderer.CellPosToWorld(tile.CellX, tile.CellY, tile.CellZ);
+    return m_tilesRoot->LocalToWorld(place + LevelRenderer::Sizes().FaceCentre());
+}
+
 Tile* Level::FindTileAt(Vec2 point, bool notNeedFree) const
 {
     return m_levelRenderer.FindTileAtWorldPos(m_root->WorldToLocal(point), m_tilesRoot->LocalScale(), CellMap(),

@@ -3,6 +3,7 @@
 #include "engine/formats/Crypto.h"
 #include "engine/scene/Node.h"
 #include "framework/random/GameRandom.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "framework/ui/Effects.h"
 #include "level/LevelManager.h"
@@ -122,6 +123,11 @@ void CommandMakeFriendTile::Run() const
     FacebookFriendData friendData;
     friendData.Url = FriendIconURL;
     CurrentBoard().MakeFriendTiles(friendData);
+
+    // In the recording the friend came before the search for a move, and may have passed the wand's flag to a free
+    // tile.
+    if (CurrentBoard().HasFreePair() && !Vantrel::SceneManager::Instance().HasPopUpScene())
+        LevelManager::Instance().ResumeLevel();
 }
 
 template <>

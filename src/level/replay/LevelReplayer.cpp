@@ -14,6 +14,13 @@ namespace
 
 constexpr std::int64_t kLongestGapMs = 10000;
 
+// Buttons are worked before the clock advances, so their commands bear the tick of the frame before. For those that set
+// the board moving, that frame decides where a touch soon after lands.
+bool IsRefitByButton(const LevelCommand& command)
+{
+    return command.Type() == LevelCommandType::ZoomButton || command.Type() == LevelCommandType::Undo;
+}
+
 } // namespace
 
 void LevelReplayer::LoadRelayerData(std::string_view replayData)
@@ -55,9 +62,10 @@ void LevelReplayer::Update()
         return;
 
     const std::int64_t tick = LevelManager::Instance().PlayTimer()->GetTick();
-    if (tick < m_dueTick)
+    const LevelCommand& command = *m_commandList[m_currentCommandIndex];
+    if (tick < m_dueTick || (tick == m_dueTick && IsRefitByButton(command)))
         return;
-    if (MustWaitForBoard(*m_commandList[m_currentCommandIndex]))
+    if (MustWaitForBoard(command))
         m_dueTick = tick;
     else
         RunCommand();

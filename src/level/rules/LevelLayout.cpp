@@ -1,8 +1,6 @@
 #include "level/rules/LevelLayout.h"
 
-#include "data/tables/DataMgr.h"
 #include "engine/formats/Json.h"
-#include "framework/assets/AssetLoading.h"
 
 #include <fmt/format.h>
 
@@ -136,14 +134,6 @@ LevelLayout LevelLayout::FromJson(const Json& json)
     {
         throw InvalidLayout(error.what());
     }
-}
-
-LevelLayout LevelLayout::Load(int levelIndex)
-{
-    Require(DataMgr::Instance().HasLevel(levelIndex), "the level table has no row for it");
-    const Json json = Vantrel::Utils::LoadLevelFile(NameOf(levelIndex));
-    Require(json.IsObject(), "its file is missing or unreadable");
-    return FromJson(json);
 }
 
 std::string LevelLayout::NameOf(int levelIndex)

@@ -31,8 +31,6 @@ struct LevelLayout
     // Throws InvalidLayout.
     static LevelLayout FromJson(const engine::Json& json);
 
-    // The layout of the level with that 0-based index. Throws InvalidLayout, also when there is no such file.
-    static LevelLayout Load(int levelIndex);
     static std::string NameOf(int levelIndex);
 
     std::vector<Place> Places;         // in board order, with the faces in the file's order until they are dealt

@@ -143,7 +143,7 @@ void LevelScene::StartLevel(int level, TileType awardTileType)
     LevelLayout layout;
     try
     {
-        layout = LevelLayout::Load(level);
+        layout = LevelManager::LoadLayout(level);
     }
     catch (const InvalidLayout& error)
     {

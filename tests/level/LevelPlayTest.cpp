@@ -1,0 +1,409 @@
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/save/LocalAccount.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemType.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "framework/events/EventSystem.h"
+#include "framework/events/Events.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/time/CountDownTimer.h"
+#include "level/screens/LevelScene.h"
+#include "map/MainScenePopupStateMachine.h"
+#include "support/LevelJourney.h"
+
+namespace
+{
+
+using namespace Vantrel;
+using enum LevelManager::LevelState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kLevel = 15; // past the tutorial, before the missions
+
+class LevelPlay : public LevelJourney
+{
+protected:
+    void SetUp() override
+    {
+        m_options.isOffline = true;
+        LaunchAtLevel(kLevel);
+    }
+
+    // Plays a flat board with these faces: "12 3" is a1 and a2 side by side, then a gap, then a3.
+    void Lay(const std::vector<std::string>& rows, TileType award = TileType::Normal)
+    {
+        LevelLayout layout;
+        for (int row = 0; row < std::ssize(rows); ++row)
+        {
+            for (int column = 0; column < std::ssize(rows[row]); ++column)
+            {
+                if (rows[row][column] != ' ')
+                    layout.Places.push_back({2 * column, 2 * row, 0, {'a', rows[row][column]}});
+                layout.MaxX = std::max(layout.MaxX, 2 * column);
+            }
+            layout.MaxY = 2 * row;
+        }
+        layout.ExplicitPlaces = layout.Places;
+        SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kLevel}});
+        Manager().LoadLevel(kLevel, award, layout);
+        WaitForPlay();
+    }
+
+    void Start() { SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kLevel}}); }
+
+    void TakeWithWand(int index)
+    {
+        TheBoard().UseMagicWand();
+        TapTile(index);
+    }
+
+    static LevelManager& Manager() { return LevelManager::Instance(); }
+    static Tile& At(int index) { return *TheBoard().Tiles().at(index); }
+    static PlayerBaseInfo& Player() { return CurrentAccount().mPlayerBaseInfo(); }
+    static std::int64_t TimeLeft() { return Manager().PlayTimer()->GetRemainingMilliseconds(); }
+    static int PointsPerPair() { return ItemData::Instance().GetTileset(ItemType::DefaultTileset)->Point; }
+    static engine::SpriteRenderer& Picture(int index)
+    {
+        return *At(index).TileObject()->GetComponent<engine::SpriteRenderer>();
+    }
+
+    template <class Predicate>
+    static std::vector<int> TilesThat(Predicate predicate)
+    {
+        std::vector<int> indices;
+        for (const Tile* tile : TheBoard().Tiles())
+        {
+            if (predicate(*tile))
+                indices.push_back(tile->Index);
+        }
+        return indices;
+    }
+
+    static std::vector<int> Removed()
+    {
+        return TilesThat([](const Tile& tile) { return tile.IsRemoved; });
+    }
+    static std::vector<int> Greyed()
+    {
+        return TilesThat([](const Tile& tile) { return Picture(tile.Index).GetMaterial() == engine::Material::Gray; });
+    }
+};
+
+TEST_F(LevelPlay, OnlyTwoFreeTilesOfOneFaceMatch)
+{
+    Lay({"121", "323", "4 4"});
+    TapPair(1, 4);
+    TapPair(0, 3);
+    EXPECT_THAT(Removed(), IsEmpty());
+    EXPECT_EQ(TheBoard().CurrentSelectedTile(), &At(3));
+
+    TapTile(3);
+    EXPECT_EQ(TheBoard().CurrentSelectedTile(), nullptr);
+
+    TapPair(0, 2);
+    EXPECT_THAT(Removed(), ElementsAre(0, 2));
+    EXPECT_TRUE(At(1).IsInFreeList);
+    EXPECT_EQ(TextOf("txt_score"), std::to_string(PointsPerPair()));
+}
+
+TEST_F(LevelPlay, TheTenthPairPaysItsSpeedBonusOnceEvenAfterAnUndo)
+{
+    EnterLevel(kLevel);
+    MatchPairs(10);
+    const std::int64_t bonus = TheBoard().GetScoreSpeed();
+    EXPECT_EQ(bonus, TimeLeft() / 1000 * 2);
+
+    TheBoard().Undo();
+    Wait(1);
+    EXPECT_EQ(Removed().size(), 18u);
+    EXPECT_FALSE(TheBoard().CanUndo());
+    MatchPairs(1);
+    EXPECT_EQ(TheBoard().GetScoreSpeed(), bonus);
+    EXPECT_EQ(TheBoard().GetStarPoint(), 11);
+}
+
+TEST_F(LevelPlay, TheHighlightFollowsRemovalsAndUndo)
+{
+    Lay({"1221", "3 3"});
+    GiveItem(ItemType::ShowBlockedTiles, 2);
+    Tap("btn_show_block");
+    Tap("btn_show_block");
+    EXPECT_EQ(ItemCount(ItemType::ShowBlockedTiles), 1);
+    EXPECT_THAT(Greyed(), ElementsAre(1, 2));
+
+    TapPair(0, 3);
+    EXPECT_THAT(Greyed(), IsEmpty());
+    TheBoard().Undo();
+    EXPECT_THAT(Greyed(), ElementsAre(1, 2));
+}
+
+TEST_F(LevelPlay, RefittingTheBoardLeavesNoTileHalfFaded)
+{
+    Lay({"1 2 3", "1 2 3"});
+    TapPair(0, 3);
+    Manager().OnZoomButton();
+    Wait(1);
+    EXPECT_FALSE(At(0).TileObject()->IsActive());
+
+    TheBoard().Undo();
+    Wait(0.1f);
+    Manager().OnZoomButton();
+    Wait(1);
+    EXPECT_EQ(Picture(0).GetColor(), engine::kWhite);
+}
+
+TEST_F(LevelPlay, AMagnetPullsTheLargestFreeGroupAndEachPairOfItCounts)
+{
+    Lay({"9 9", "1 1 1 1", "2 2", "3223", "3 3"}, TileType::Magnet);
+    ASSERT_EQ(At(0).Type, TileType::Magnet);
+    TapPair(0, 1);
+    EXPECT_THAT(Removed(), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(TheBoard().GetStarPoint(), 3);
+    EXPECT_EQ(TheBoard().GetScoreTiles(), 3 * PointsPerPair());
+}
+
+TEST_F(LevelPlay, StarTilesCountDoubleAndClockTilesAddTime)
+{
+    Lay({"9 9", "1 1 1 1"}, TileType::Star);
+    TapPair(0, 1);
+    EXPECT_EQ(TheBoard().GetStarPoint(), 2);
+
+    Lay({"9 9", "1 1 1 1"}, TileType::Clock);
+    TapPair(0, 1);
+    EXPECT_EQ(Manager().PlayTimer()->GetTotalAddTime(), 5000);
+}
+
+TEST_F(LevelPlay, TheWandTakesABlockedTileAndItsFlagSurvivesAReshuffle)
+{
+    Lay({"121", "323", "4 4"});
+    TakeWithWand(1);
+    EXPECT_EQ(TheBoard().MagicFlagTile(), &At(4));
+    EXPECT_EQ(TheBoard().GetLeftPairCount(), 4);
+
+    Manager().UseFreeShuffleAndContinue();
+    WaitForPlay();
+    EXPECT_EQ(TheBoard().MagicFlagTile()->Face, "a2");
+    ClearBoard();
+    EXPECT_EQ(Removed().size(), 8u);
+}
+
+TEST_F(LevelPlay, AFlaggedTileThatAMagnetPullsPassesItsFlagOn)
+{
+    Lay({"9 9", "1 1 1 1", "2 2", "3232", "3 3"}, TileType::Magnet);
+    TakeWithWand(2);
+    TapPair(6, 7);
+    TapPair(12, 13);
+    ASSERT_EQ(TheBoard().MagicFlagTile(), &At(3));
+
+    TapPair(0, 1);
+    EXPECT_TRUE(At(3).IsRemoved);
+    EXPECT_EQ(TheBoard().MagicFlagTile(), &At(5));
+    ClearBoard();
+    EXPECT_EQ(Removed().size(), 14u);
+}
+
+TEST_F(LevelPlay, AFlaggedTileThatTurnsIntoAFriendPassesItsFlagOn)
+{
+    // The friend's pair comes from the three tiles of a1, and whichever is left must have the flag.
+    for (int taken = 0; taken < 4; ++taken)
+    {
+        Lay({"1 1 1 1", "2 2 2 2"});
+        TakeWithWand(taken);
+        TheBoard().MakeFriendTiles({});
+        EXPECT_EQ(TheBoard().MagicFlagTile()->Face, "a1");
+        ClearBoard();
+        EXPECT_EQ(Removed().size(), 8u);
+    }
+}
+
+TEST_F(LevelPlay, AHintCostsTenSecondsAndComesByItselfAfterTwenty)
+{
+    Lay({"1 1", "2 2", "3 3"});
+    Tap("btn_prompt");
+    EXPECT_TRUE(TheBoard().IsShowingHint());
+    const CountDownTimer& timer = *Manager().PlayTimer();
+    EXPECT_EQ(timer.GetTotoalMilliseconds() - timer.GetTotalUsedTime() - TimeLeft(), 10000);
+
+    TapPair(0, 1);
+    Wait(19);
+    EXPECT_FALSE(TheBoard().IsShowingHint());
+    Wait(3);
+    EXPECT_TRUE(TheBoard().IsShowingHint());
+
+    TapPair(2, 3);
+    Manager().PlayTimer()->BackwardTime(8000 - TimeLeft());
+    Manager().UseHint();
+    EXPECT_EQ(State(), Level_TimeUp);
+}
+
+TEST_F(LevelPlay, GiftsFillTheSlotsInOrderAndEachWorksOnce)
+{
+    GiveItem(ItemType::Add20Seconds, 3);
+    GiveItem(ItemType::UndoRemove, 1);
+    EnterLevel(kLevel);
+    Tap("btn_switch");
+    EXPECT_FALSE(IsVisible("btn_gift_item3"));
+
+    Tap("btn_gift_item1");
+    EXPECT_EQ(ItemCount(ItemType::UndoRemove), 1) << "there was nothing to undo";
+    Tap("btn_gift_item2");
+    TapAt("btn_gift_item2");
+    EXPECT_EQ(TextOf("txt_gift_item2_count"), "2");
+    EXPECT_EQ(Manager().PlayTimer()->GetTotalAddTime(), 20000);
+}
+
+TEST_F(LevelPlay, ASecondHighlightSurpriseReplacesTheFirstAndWaitsDuringAPause)
+{
+    DataMgr::Instance().SetSurpriseData({{.weight = 1, .type = 1, .param = 10}});
+    GiveItem(ItemType::Surprise, 2);
+    EnterLevel(kLevel);
+    Manager().UseSurprise();
+    Wait(6);
+    Manager().UseSurprise();
+    Manager().PauseLevel();
+    Wait(20);
+    Manager().ResumeLevel();
+    Wait(8);
+    EXPECT_TRUE(TheBoard().HasShowBlocked());
+    Wait(3);
+    EXPECT_FALSE(TheBoard().HasShowBlocked());
+}
+
+TEST_F(LevelPlay, TheWheelsPrizeIsPaidOnceAndNothingIsSpentWhileItFlies)
+{
+    Player().SetMiniGameAwardType(PlayerBaseInfo::kSecondsAward);
+    Player().SetMiniGameAwardAmount(30);
+    GiveItem(ItemType::Shuffle, 1);
+    Start();
+    Tap("btn_pause");
+    Shot("level_prize");
+    Tap("btn_shuffle");
+    Tap("btn_prompt");
+    EXPECT_EQ(State(), Level_ShowMiniGamePrize);
+
+    WaitForPlay();
+    EXPECT_EQ(TimeLeft(), (DataMgr::Instance().Level(kLevel).time + 30) * 1000);
+    EXPECT_EQ(ItemCount(ItemType::Shuffle), 1);
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(Player().MiniGameAwardAmount(), 0);
+}
+
+TEST_F(LevelPlay, AwardTilesComeEvenWhenTheOpeningIsInterrupted)
+{
+    SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kLevel}, {"AwardTileType", TileType::Star}});
+    Manager().UseAdd60Secs();
+    ASSERT_EQ(State(), Level_BuyItem);
+    Wait(2);
+    SceneManager::Instance().ClearAllPushedScenes();
+    Manager().ChangeState(Level_Playing);
+    WaitForPlay();
+    EXPECT_THAT(TilesThat([](const Tile& tile) { return tile.Type == TileType::Star; }), testing::Not(IsEmpty()));
+}
+
+TEST_F(LevelPlay, PinchAndDragStayWithinTheirLimitsAndTheZoomButtonUndoesThem)
+{
+    EnterLevel(kLevel);
+    const engine::NodeRef root = TheBoard().LevelRootObject();
+    Do("drag 400 100 600 100");
+    EXPECT_EQ(root->LocalPosition(), engine::Vec2{});
+
+    Do("pinch 4");
+    Do("drag 300 300 1200 300");
+    EXPECT_EQ(root->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(root->LocalPosition().x, LevelRenderer::Sizes().s_cameraSize.x / 4);
+
+    Tap("btn_zoom");
+    Wait(0.5f);
+    EXPECT_EQ(root->LocalScale().x, 1);
+    EXPECT_EQ(root->LocalPosition(), engine::Vec2{});
+}
+
+TEST_F(LevelPlay, ATutorialCanLimitTheTapsToTwoTiles)
+{
+    struct Listener : engine::Object
+    {
+        void OnClick(int index) { clicks.push_back(index); }
+        std::vector<int> clicks;
+    } listener;
+    EventSystem::Instance().AddEventListener(Events::ClickOnTile, &listener, &Listener::OnClick);
+
+    Lay({"1 1", "2 2"});
+    TheBoard().SetTutorialClickTiles(2, 3);
+    TapPair(0, 1);
+    TapPair(3, 2);
+    EXPECT_THAT(Removed(), ElementsAre(2, 3));
+    EXPECT_THAT(listener.clicks, ElementsAre(3, 2));
+}
+
+TEST_F(LevelPlay, ALevelEndsOnceWhateverIsPressedAfterTheLastPair)
+{
+    Player().DecreaseLife();
+    GiveItem(ItemType::Add60Seconds, 1);
+    EnterLevel(kLevel);
+    EXPECT_EQ(Player().Lives(), 3);
+    ClearBoard();
+
+    for (const char* button : {"btn_pause", "btn_add_60seconds", "btn_prompt", "btn_zoom"})
+        Drive().Tap(button);
+    EXPECT_EQ(State(), Level_Playing);
+    Manager().OnExitLevel(ExitType::ManuallyQuit);
+    Wait(5);
+    Manager().UseAdd60Secs();
+    Manager().OnExitLevel(ExitType::Win);
+
+    EXPECT_EQ(Player().Lives(), 4);
+    EXPECT_EQ(ItemCount(ItemType::Add60Seconds), 1);
+    EXPECT_THAT(Popups(), testing::Not(testing::Contains("LevelComplete")));
+}
+
+TEST_F(LevelPlay, OneStarsWorthOfPairsWinsWhateverTheWayOut)
+{
+    const int needed = DataMgr::Instance().PairsForStars(kLevel, 1);
+    const PlayerLevelInfo& levels = CurrentAccount().mPlayerLevelInfo();
+    EnterLevel(kLevel);
+    MatchPairs(needed - 1);
+    EXPECT_EQ(TextOf("txt_star1_amount"), "1");
+    Manager().OnExitLevel(ExitType::ManuallyQuit);
+    EXPECT_EQ(Player().Lives(), 4);
+    EXPECT_EQ(levels.LevelUnlocked(), kLevel);
+    EXPECT_FALSE(MainScenePopupStateMachine::Instance().IsShowStarAnimation());
+
+    SceneManager::Instance().ClearAllPushedScenes();
+    LevelScene::Instance()->StartLevel(kLevel, TileType::Normal);
+    WaitForPlay();
+    MatchPairs(needed);
+    EXPECT_TRUE(IsVisible("img_star1"));
+    const std::int64_t score = TheBoard().GetScoreTiles() + TheBoard().GetScoreSpeed() + TimeLeft() / 1000 * 10;
+    Manager().OnExitLevel(ExitType::TimeUp);
+    EXPECT_EQ(MainScenePopupStateMachine::Instance().StarCount(), 1);
+    EXPECT_TRUE(MainScenePopupStateMachine::Instance().IsShowNextLevel());
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(Player().Lives(), 4);
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), kLevel + 1);
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(kLevel), score);
+}
+
+TEST_F(LevelPlay, ALevelWithoutALayoutIsRefusedByNameAndCostsNoLife)
+{
+    DataMgr& tables = DataMgr::Instance();
+    std::vector<LevelRow> rows = tables.LevelData();
+    rows.resize(900, rows.back());
+    tables.SetLevelData(rows);
+
+    SceneManager::Instance().ChangeToScene("LevelScene", {{"level", 899}});
+    WaitFor("MessageBox");
+    Shot("level_refused");
+    EXPECT_THAT(TextOf("txt_content"), HasSubstr("level900: its file is missing"));
+    EXPECT_EQ(Player().Lives(), 5);
+}
+
+} // namespace

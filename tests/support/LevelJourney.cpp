@@ -1,0 +1,102 @@
+#include "support/LevelJourney.h"
+
+#include "data/records/CityUnlockInfo.h"
+#include "data/records/PlayerItems.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/save/LocalAccount.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "driver/BoardSight.h"
+#include "framework/scenes/SceneManager.h"
+
+using namespace Vantrel;
+
+void LevelJourney::LaunchAtLevel(int level)
+{
+    Launch();
+    WaitFor("StartScene");
+
+    const DataMgr& tables = DataMgr::Instance();
+    CurrentAccount().mCityUnlockInfo().SetCityUnlocked(tables.Level(level).city);
+    for (int won = 0; won < level; ++won)
+        CurrentAccount().mPlayerLevelInfo().UpdateLevel(won, 1, tables.PairsForStars(won, 1));
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::All);
+}
+
+void LevelJourney::EnterLevel(int level, SceneData data)
+{
+    data.Set({"level", level});
+    SceneManager::Instance().ChangeToScene("LevelScene", data);
+    WaitForPlay();
+}
+
+void LevelJourney::WaitForPlay()
+{
+    WaitUntil("the board",
+              [] { return LevelManager::Instance().CurrentLevel() && State() == LevelState::Level_Playing; });
+}
+
+void LevelJourney::GiveItem(std::string_view itemId, int count)
+{
+    LevelManager::Instance().SetPlayerItemCount(itemId, count);
+}
+
+int LevelJourney::ItemCount(std::string_view itemId)
+{
+    return CurrentAccount().mPlayerItems().GetItemCount(itemId);
+}
+
+void LevelJourney::TapTile(int index)
+{
+    Drive().Tap(Sight::PointOnTile(TheBoard(), *TheBoard().Tiles().at(index)));
+}
+
+void LevelJourney::TapPair(int first, int second)
+{
+    TapTile(first);
+    TapTile(second);
+}
+
+std::optional<std::pair<int, int>> LevelJourney::FreePair()
+{
+    const auto [first, second] = TheBoard().FindHintPair();
+    return first ? std::optional(std::pair(first->Index, second->Index)) : std::nullopt;
+}
+
+bool LevelJourney::MatchOnePair()
+{
+    const std::int64_t pairsLeft = TheBoard().GetLeftPairCount();
+    if (const Tile* flagged = TheBoard().MagicFlagTile(); flagged && flagged->IsInFreeList)
+        TapTile(flagged->Index);
+    else if (const auto pair = FreePair())
+        TapPair(pair->first, pair->second);
+    return TheBoard().GetLeftPairCount() < pairsLeft;
+}
+
+void LevelJourney::MatchPairs(int count)
+{
+    for (int pair = 0; pair < count; ++pair)
+    {
+        if (State() == LevelState::Level_NeedReshuffle)
+        {
+            SceneManager::Instance().ClearAllPushedScenes();
+            LevelManager::Instance().UseFreeShuffleAndContinue();
+            WaitForPlay();
+        }
+        if (!MatchOnePair())
+            return;
+    }
+}
+
+void LevelJourney::ClearBoard()
+{
+    MatchPairs(static_cast<int>(TheBoard().GetLeftPairCount()));
+    if (TheBoard().GetLeftPairCount() > 0)
+        throw DriverError("the board cannot be cleared; try another clock or level");
+}
+
+void LevelJourney::MatchUntilStopped()
+{
+    while (MatchOnePair())
+    {}
+}
