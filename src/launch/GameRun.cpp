@@ -1,10 +1,15 @@
 #include "launch/GameRun.h"
 
+#include "LocalServices.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "framework/Log.h"
 #include "framework/Settings.h"
+#include "framework/scenes/Scene.h"
 #include "framework/scenes/SceneManager.h"
+#include "sdk/local/StandIns.h"
 #include "shell/StartUp.h"
 
 using namespace Vantrel;
@@ -15,7 +20,6 @@ namespace
 void SetUpDevice(const LaunchOptions& options)
 {
     engine::Device& device = engine::Device::Instance();
-    device.SetReachable(!options.isOffline);
     if (!options.language.empty())
         device.SetSystemLanguage(options.language);
     if (options.clock)
@@ -28,8 +32,24 @@ void ApplySettings(const LaunchOptions& options)
 {
     if (!options.settingsFile.empty())
         Settings::Instance().OverrideFromFile(options.settingsFile);
-    if (!options.appCentreUrl.empty())
-        Settings::Instance().Override(engine::Json::Object({{"appCentreUrl", options.appCentreUrl}}));
+    Settings::Instance().Override(options.settings);
+}
+
+std::unique_ptr<services::LocalServices> StartLocalServices(const LaunchOptions& options)
+{
+    return std::make_unique<services::LocalServices>(services::LocalServices::Options{
+        .dataDir = options.servicesDir.empty() ? options.dataDir / "services" : options.servicesDir,
+        .contentDir = engine::Resources::Instance().ContentFolder(),
+        .settings = Settings::Instance().All(),
+        .clock = [&clock = engine::Clock::Instance()] { return clock.UtcMilliseconds(); }});
+}
+
+void GoOnline(const std::string& appCentreUrl)
+{
+    engine::Device::Instance().SetReachable(!appCentreUrl.empty());
+    Settings::Instance().Override(engine::Json::Object({{"appCentreUrl", appCentreUrl}}));
+    sdk::local::InstallStandIns(
+        {.settings = Settings::Instance().All(), .servicesUrl = appCentreUrl, .localise = Scene::replaceText});
 }
 
 } // namespace
@@ -40,10 +60,30 @@ GameRun::GameRun(const LaunchOptions& options) : m_application(options.dataDir, 
     GameUtils::SetEnableLogError(options.logs);
     SetUpDevice(options);
     ApplySettings(options);
+    GoOnline(FindServices(options));
     CreateStartObjects();
 }
 
 GameRun::~GameRun()
 {
     SceneManager::Instance().Shutdown();
+}
+
+std::string GameRun::FindServices(const LaunchOptions& options)
+{
+    if (options.isOffline)
+        return "";
+    if (!options.appCentreUrl.empty())
+        return options.appCentreUrl + (options.appCentreUrl.ends_with('/') ? "" : "/");
+
+    try
+    {
+        m_localServices = StartLocalServices(options);
+        return m_localServices->AppCentreUrl();
+    }
+    catch (const std::runtime_error& error)
+    {
+        engine::Log::Error(std::string("playing offline, because the local services did not start: ") + error.what());
+        return "";
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/formats/Json.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 
@@ -30,4 +31,8 @@ struct LaunchOptions
     // Only for the driver: a simulated clock's start, and the seed of the engine's random source.
     std::optional<engine::DateTime> clock;
     std::optional<std::uint64_t> seed;
+
+    // Only for tests: single settings to replace, and a folder for the local services that several devices share.
+    engine::Json settings = engine::Json::Object();
+    std::filesystem::path servicesDir;
 };

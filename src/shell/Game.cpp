@@ -9,6 +9,7 @@
 #include "framework/random/GameRandom.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
+#include "online/platform/pay/PayCenter.h"
 #include "shell/Config.h"
 
 using namespace Vantrel;
@@ -41,6 +42,7 @@ void Game::OnStart()
     m_mainCamera = engine::Node::Find("Main Camera");
 
     TextData::Instance().ChooseLanguage(engine::Device::Instance().SystemLanguage());
+    OstCommon::PayCenter::Instance().PreInit(PayCenterCallback::kObjectName, PayCenterCallback::kMethodName);
     SceneManager::Instance().ChangeToScene("SplashScene");
     GameUtils::RandomSeed(engine::Clock::Instance().Now().Ticks());
 }

@@ -1,5 +1,9 @@
 #include "support/Journey.h"
 
+#include "LocalServices.h"
+#include "data/records/AccountBaseInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/save/PrefStoreManager.h"
 #include "driver/Commands.h"
 #include "driver/Reports.h"
 #include "driver/Sight.h"
@@ -34,6 +38,8 @@ Journey::Journey()
     : m_options{
           .dataDir = m_folder / "data", .language = "English", .clock = engine::DateTime(2026, 3, 1, 12), .seed = 1}
 {
+    m_options.servicesDir = m_options.dataDir / "services";
+    m_options.settings.Set("standInAds", false);
     if (const char* size = std::getenv("TESSORIN_SIZE"))
         std::sscanf(size, "%dx%d", &m_options.screen.width, &m_options.screen.height);
     if (const char* language = std::getenv("TESSORIN_LANGUAGE"))
@@ -61,6 +67,35 @@ void Journey::Restart()
 {
     Quit();
     Launch();
+}
+
+void Journey::SwitchToDevice(std::string_view name)
+{
+    m_options.dataDir = m_folder / name;
+    Restart();
+}
+
+engine::Json Journey::PlayerOnServer()
+{
+    services::LocalServices* services = Drive().LocalServices();
+    const auto player = services ? services->FindPlayer(CurrentAccount().mAccountBaseInfo().Uid()) : std::nullopt;
+    if (!player)
+        throw DriverError("the game server does not know this player");
+    return *player;
+}
+
+void Journey::GrantCoins(int coins)
+{
+    CurrentAccount().mPlayerBaseInfo().SetCoins(CoinsOnServer() + coins);
+    Drive().LocalServices()->GrantCoins(CurrentAccount().mAccountBaseInfo().Uid(), coins);
+}
+
+void Journey::LogInToFriendsAs(std::string_view name)
+{
+    Tap("input_name");
+    Drive().Type(name);
+    Tap("btn_log_in");
+    WaitForReplies();
 }
 
 void Journey::WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds)

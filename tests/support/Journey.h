@@ -25,7 +25,17 @@ protected:
     void Launch();
     void Quit();
     void Restart();
+    // Quits, and launches the game on the device of that name; the first is "data". All share one set of services.
+    void SwitchToDevice(std::string_view name);
     Driver& Drive() { return *m_driver; }
+
+    // The current account as the game server has it; the player must have logged in once.
+    engine::Json PlayerOnServer();
+    std::int64_t CoinsOnServer() { return PlayerOnServer()["bucks"].AsLong(); }
+    // On the server and in the game.
+    void GrantCoins(int coins);
+    // Answers the social network's login dialog, once the game has opened it.
+    void LogInToFriendsAs(std::string_view name);
 
     void Wait(float seconds) { Drive().Wait(seconds); }
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds = kPatience);
@@ -53,6 +63,7 @@ protected:
     void Shot(std::string_view name);
 
     TempDir m_folder;
+    // Its settings switch the placeholder ads off; set "standInAds" to meet them.
     LaunchOptions m_options;
 
 private:

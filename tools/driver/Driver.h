@@ -26,6 +26,7 @@ public:
     ~Driver();
 
     engine::Application& App() { return m_game.App(); }
+    services::LocalServices* LocalServices() { return m_game.LocalServices(); }
 
     // While a request is in flight, the simulated clock runs no faster than the real one.
     void Frame();

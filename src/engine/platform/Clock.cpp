@@ -26,7 +26,7 @@ TimeSpan SystemUtcOffsetAt(DateTime utc)
 
 DateTime Clock::UtcNow() const
 {
-    return (m_simulatedUtc ? *m_simulatedUtc : SystemUtcNow()) + m_advance;
+    return (m_simulatedUtc ? *m_simulatedUtc : SystemUtcNow()) + m_advance.load();
 }
 
 std::int64_t Clock::UtcMilliseconds() const
@@ -45,12 +45,12 @@ void Clock::Simulate(DateTime localTime)
         SetZone(TimeSpan());
     const DateTime roughUtc = localTime - UtcOffsetAt(localTime);
     m_simulatedUtc = localTime - UtcOffsetAt(roughUtc);
-    m_advance = {};
+    m_advance = TimeSpan();
 }
 
 void Clock::Advance(double seconds)
 {
-    m_advance = m_advance + TimeSpan::FromSeconds(seconds);
+    m_advance = m_advance.load() + TimeSpan::FromSeconds(seconds);
 }
 
 void Clock::SetZone(TimeSpan utcOffset)

@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/platform/DateTime.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
     DateTime Now() const { return ToLocal(UtcNow()); }
     DateTime Today() const { return Now().Date(); }
     DateTime UtcNow() const;
-    // Since 1970-01-01 00:00 UTC.
+    // Since 1970-01-01 00:00 UTC. Other threads may ask for this too, also while the clock is being advanced.
     std::int64_t UtcMilliseconds() const;
 
     TimeSpan UtcOffset() const { return UtcOffsetAt(UtcNow()); }
@@ -36,7 +37,7 @@ public:
 
 private:
     std::optional<DateTime> m_simulatedUtc;
-    TimeSpan m_advance;
+    std::atomic<TimeSpan> m_advance;
     ZoneRule m_zone;
 };
 
