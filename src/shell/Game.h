@@ -17,14 +17,20 @@ public:
     // A return from the background logs in again only from this time on.
     engine::DateTime NextLoginTime() const { return m_nextLoginTime; }
     void SetNextLoginTime(engine::DateTime time) { m_nextLoginTime = time; }
+    // Starts the cooldown that the game settings give.
+    void PutOffNextLogin();
     // The splash screen has finished.
     bool IsStart() const { return m_isStart; }
     void SetIsStart(bool isStart) { m_isStart = isStart; }
 
     void OnStart() override;
     void OnFrame() override;
+    void OnPauseChange(bool isPause) override;
 
 private:
+    void GoToBackground();
+    void ReturnFromBackground();
+
     engine::NodeRef m_canvasObject;
     engine::NodeRef m_popupCanvasObject;
     engine::NodeRef m_topmostCanvasObject;

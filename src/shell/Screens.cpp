@@ -11,6 +11,8 @@
 #include "shell/popups/WaitingScreen.h"
 
 // Start
+#include "online/screens/SplashScene.h"
+#include "online/screens/StartScene.h"
 
 // In a level
 #include "level/screens/LevelScene.h"
@@ -49,6 +51,8 @@ void RegisterScreens()
     SCRIPT(SliderUpdate);
 
     // Start
+    SCREEN(SplashScene);
+    SCREEN(StartScene);
 
     // In a level
     SCREEN(LevelScene);

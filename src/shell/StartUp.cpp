@@ -4,7 +4,9 @@
 #include "framework/Engine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/scenes/Scene.h"
+#include "online/platform/pay/PayCenterCallback.h"
 #include "shell/Game.h"
+#include "shell/RecordWiring.h"
 #include "shell/Screens.h"
 
 using namespace Vantrel;
@@ -12,6 +14,7 @@ using namespace Vantrel;
 void CreateStartObjects()
 {
     RegisterScreens();
+    WireRecords();
 
     int order = 0;
     for (const std::string_view canvas : {Canvases::FullScreen, Canvases::Popup, Canvases::Topmost})
@@ -20,5 +23,6 @@ void CreateStartObjects()
 
     Engine::Instance();
     AudioManager::Instance();
+    PayCenterCallback::Instance();
     engine::Node::Create("Game")->AddComponent<Game>();
 }

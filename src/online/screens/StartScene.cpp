@@ -15,6 +15,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
+#include "level/TileType.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "online/device/GameStartTime.h"
 #include "online/device/SocialManager.h"
@@ -31,7 +32,6 @@ namespace
 {
 
 constexpr std::string_view kAutoSignInKey = "GooglePlayAutoLogin";
-constexpr int kNoAwardTile = -1;
 
 bool IsPlayingWithFriends()
 {
@@ -135,7 +135,7 @@ void StartScene::EnterGame()
     if (CurrentAccount().mPlayerLevelInfo().LevelUnlocked() != 0)
         scenes.ChangeToScene("MainScene");
     else
-        scenes.ChangeToScene("LevelScene", {{"level", 0}, {"AwardTileType", kNoAwardTile}});
+        scenes.ChangeToScene("LevelScene", {{"level", 0}, {"AwardTileType", TileType::Normal}});
 }
 
 void StartScene::OnFacebook()

@@ -1,0 +1,86 @@
+#include "support/ScriptedServers.h"
+
+#include "engine/formats/Lzma.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace
+{
+
+std::string NameOf(const HttpRequest& request)
+{
+    return request.url.substr(request.url.rfind('/') + 1);
+}
+
+} // namespace
+
+void ScriptedServers::Attach()
+{
+    Http::Instance().SetResponder([this](const HttpRequest& request) -> std::optional<HttpResponse> {
+        m_requests.push_back(request);
+        const auto script = m_scripts.find(NameOf(request));
+        if (script == m_scripts.end())
+            return std::nullopt;
+        return script->second(request);
+    });
+    Http::Instance().SetReplyHook([this](const HttpRequest& request, HttpResponse&) {
+        return std::count(m_lostReplies.begin(), m_lostReplies.end(), NameOf(request)) == 0;
+    });
+}
+
+void ScriptedServers::AnswerText(const std::string& name, const std::string& body)
+{
+    Answer(name, [body](const HttpRequest&) { return HttpResponse{"", 200, body}; });
+}
+
+void ScriptedServers::AnswerPacked(const std::string& name, const std::string& text)
+{
+    AnswerText(name, Lzma::CompressFrame(text));
+}
+
+void ScriptedServers::Refuse(const std::string& name)
+{
+    Answer(name, [](const HttpRequest&) { return HttpResponse{"refused", 0, ""}; });
+}
+
+void ScriptedServers::Reset()
+{
+    m_scripts.clear();
+    m_lostReplies.clear();
+    m_requests.clear();
+}
+
+std::vector<std::string> ScriptedServers::Names() const
+{
+    std::vector<std::string> names;
+    for (const HttpRequest& request : m_requests)
+        names.push_back(NameOf(request));
+    return names;
+}
+
+int ScriptedServers::Count(const std::string& name) const
+{
+    const std::vector<std::string> names = Names();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+const HttpRequest& ScriptedServers::Last(const std::string& name) const
+{
+    const auto found = std::find_if(m_requests.rbegin(), m_requests.rend(),
+                                    [&](const HttpRequest& request) { return NameOf(request) == name; });
+    if (found == m_requests.rend())
+        throw std::runtime_error("no request was made for " + name);
+    return *found;
+}
+
+FormFields ScriptedServers::LastForm(const std::string& name) const
+{
+    return Url::DecodeForm(Last(name).body.value());
+}
+
+Json ScriptedServers::LastBody(const std::string& name) const
+{
+    return Json::Parse(Lzma::DecompressFrame(Last(name).body.value()).value()).value();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/formats/Json.h"
+#include "engine/formats/Url.h"
+#include "engine/platform/Http.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Stands between the game and the network, notes every request and answers those that a test has scripted; the rest
+// go out as usual. A request is known by the last piece of its address: "app_start", "buyItem", a file's name.
+class ScriptedServers
+{
+public:
+    using Script = std::function<engine::HttpResponse(const engine::HttpRequest&)>;
+
+    // Call in each run of the game.
+    void Attach();
+
+    void Answer(const std::string& name, Script script) { m_scripts[name] = std::move(script); }
+    void AnswerText(const std::string& name, const std::string& body);
+    // In the game server's frame.
+    void AnswerPacked(const std::string& name, const std::string& text);
+    void Refuse(const std::string& name);
+    // The request is served, but the game never hears of it.
+    void LoseReply(const std::string& name) { m_lostReplies.push_back(name); }
+    void Reset();
+
+    std::vector<std::string> Names() const;
+    int Count(const std::string& name) const;
+    const engine::HttpRequest& Last(const std::string& name) const;
+    engine::FormFields LastForm(const std::string& name) const;
+    // The header and the command of a game-server request.
+    engine::Json LastBody(const std::string& name) const;
+
+private:
+    std::map<std::string, Script> m_scripts;
+    std::vector<std::string> m_lostReplies;
+    std::vector<engine::HttpRequest> m_requests;
+};
