@@ -28,7 +28,8 @@ namespace
 
 using State = ConsumeOrder::OrderState;
 
-constexpr const char* kAppStartData = R"({"updateState":0,"newVersion":1.8,"marketUrl":"","downloadUrl":"https://d.example/",
+constexpr const char* kAppStartData =
+    R"({"updateState":0,"newVersion":1.8,"marketUrl":"","downloadUrl":"https://d.example/",
     "evaluateUrl":"","ucUrl":"http://127.0.0.1/u/","payUrl":"http://127.0.0.1/p/","csUrl":"","ads":{"video":1,"wall":0},
     "servers":[{"serverId":1,"subServerId":7,"name":"seven","url":"http://127.0.0.1/7/"},
                {"serverId":1,"subServerId":9,"name":"nine","url":"http://127.0.0.1/9/"}]})";
@@ -204,11 +205,10 @@ TEST_F(ProtocolTest, UnansweredOrdersAreSettledOnceAfterARestart)
     const std::vector<std::string> oids = engine::Split(Journal().GetGuidsByState(State::Pending), ',');
     ASSERT_EQ(oids.size(), 3u);
     const int owned = CurrentAccount().mPlayerItems().GetItemCount("30004");
-    servers.AnswerPacked("orderStatus",
-                         fmt::format(R"({{"error":0,"data":{{"statusList":[{{"oid":"{0}","status":0}},
+    servers.AnswerPacked("orderStatus", fmt::format(R"({{"error":0,"data":{{"statusList":[{{"oid":"{0}","status":0}},
         {{"oid":"{0}","status":0}},{{"oid":"{0}","status":1}},{{"oid":"{1}","status":1}},{{"oid":"{2}"}},3,
         {{"oid":"unknown","status":0}}]}}}})",
-                                     oids[0], oids[1], oids[2]));
+                                                    oids[0], oids[1], oids[2]));
     Journal().CheckOrderStatus();
     Journal().CheckOrderStatus();
     RunFrames();
@@ -234,7 +234,8 @@ TEST_F(ProtocolTest, ServerSettingsStayUntilNewOnesCome)
 TEST_F(ProtocolTest, BindingSendsItsFieldsInOrderWithTheDigest)
 {
     servers.AnswerText("bind_connect", R"({"code":0,"data":{"uid":43,"sk":"new"}})");
-    UserCenter::Instance().UserBindConnect("id", "Zoë & 麻", "token", UserType::UCUser_Facebook, 5000000042, "key", {}, {});
+    UserCenter::Instance().UserBindConnect("id", "Zoë & 麻", "token", UserType::UCUser_Facebook, 5000000042, "key", {},
+                                           {});
     RunFrames();
 
     EXPECT_EQ(servers.Last("bind_connect").url, "http://127.0.0.1/u/uc/v1/user/bind_connect");

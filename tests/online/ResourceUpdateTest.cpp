@@ -64,7 +64,9 @@ protected:
     static Check RunCheck()
     {
         std::vector<Check> answers;
-        Manager().CheckResourceUpdate([&](bool need, bool force, bool alert) { answers.push_back({need, force, alert}); });
+        Manager().CheckResourceUpdate([&](bool need, bool force, bool alert) {
+            answers.push_back({need, force, alert});
+        });
         RunFrames();
         EXPECT_EQ(answers.size(), 1u);
         return answers.at(0);

@@ -63,8 +63,7 @@ void LeaveForNewVersion()
 
 } // namespace
 
-SplashScene::SplashScene() : Scene(kLoginCacheGroup)
-{}
+SplashScene::SplashScene() : Scene(kLoginCacheGroup) {}
 
 void SplashScene::Create()
 {
