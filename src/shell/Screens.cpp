@@ -20,6 +20,9 @@
 // Around a level
 
 // Map
+#include "map/MainScene.h"
+#include "map/MainSceneUpdate.h"
+#include "map/world/Clouds.h"
 
 // Map popups
 
@@ -60,6 +63,9 @@ void RegisterScreens()
     // Around a level
 
     // Map
+    SCREEN(MainScene);
+    SCRIPT(MainSceneUpdate);
+    SCRIPT(CloudAnimationEnd);
 
     // Map popups
 

@@ -1,6 +1,8 @@
 #include "map/world/MapBackground.h"
 
 #include "data/tables/DataMgr.h"
+#include "engine/assets/Resources.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/DelayedCalls.h"
@@ -58,10 +60,7 @@ void MapBackground::Stream(engine::Node& host, float cameraX)
                 tile.state = TileState::Load;
         }
         else if (tile.state == TileState::Done)
-        {
-            engine::Destroy(tile.node);
-            tile.state = TileState::None;
-        }
+            DestroyBgTile(tile);
         else if (tile.state == TileState::Load)
             tile.state = TileState::Destory;
     }
@@ -90,9 +89,19 @@ void MapBackground::CreateBgTile(int index)
     m_tiles[index] = {TileState::Done, node};
 }
 
+// Its picture goes with it; kept, the whole map's would take well over 100 MB.
+void MapBackground::DestroyBgTile(Tile& tile)
+{
+    tile.node->GetComponent<engine::Image>()->SetSprite(nullptr);
+    engine::Destroy(tile.node);
+    tile.state = TileState::None;
+    engine::Resources::Instance().UnloadUnused<engine::Sprite>();
+}
+
 void MapBackground::Unload()
 {
     for (Tile& tile : m_tiles)
-        engine::Destroy(tile.node);
+        if (tile.node)
+            DestroyBgTile(tile);
     m_tiles.clear();
 }

@@ -45,6 +45,7 @@ private:
     Range RangeAround(float cameraX) const;
     void OnTileDue(int index);
     void CreateBgTile(int index);
+    static void DestroyBgTile(Tile& tile);
 
     engine::NodeRef m_mapHolder;
     std::vector<Tile> m_tiles;
