@@ -1,3 +1,4 @@
+#include "engine/ui/Widgets.h"
 #include "driver/Commands.h"
 #include "driver/Sight.h"
 #include "engine/audio/Mixer.h"
@@ -6,7 +7,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
-#include "engine/ui/Widgets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/scenes/Scene.h"
 #include "support/Stage.h"
@@ -48,7 +48,8 @@ protected:
 TEST_F(Widgets, TheShowcaseCanBeWorkedAndPhotographed)
 {
     const NodeRef root = OpenShowcase();
-    Vantrel::Scene::AddButtonAction(root, "btn_sound", [] { Vantrel::AudioManager::Instance().PlaySoundEffect("tab"); });
+    Vantrel::Scene::AddButtonAction(root, "btn_sound",
+                                    [] { Vantrel::AudioManager::Instance().PlaySoundEffect("tab"); });
     std::string typed;
     root->Require<InputField>("input_name")->EndEdit.Add([&](const std::string& text) { typed = text; });
 

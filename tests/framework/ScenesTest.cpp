@@ -126,7 +126,9 @@ TEST_F(Scenes, APopupThatReopensItselfSurvivesFreeingItsOwnGroupUntilItHides)
 {
     const engine::Action close = [] { Manager().PopScene(false); };
     const SceneRef popup =
-        Manager().PushScene("A", {{"onTap", close}, {"onOut", [close] { Manager().PushScene("A", {{"onTap", close}}); }}});
+        Manager().PushScene("A", {{"onTap", close}, {"onOut", [close] {
+                                                         Manager().PushScene("A", {{"onTap", close}});
+                                                     }}});
 
     Tap("btn_confirm");
     EXPECT_TRUE(popup);
@@ -231,7 +233,8 @@ TEST_F(Scenes, ATooltipGrowsWithItsTextAndAPromptPassesBy)
 TEST_F(Scenes, APooledEffectIsReusedOnlyAfterItsTime)
 {
     const auto place = [parent = engine::Node::Create("tile")] {
-        return UIUtils::PlaceCachedEffectAnimationOnLevelObject(*Manager().CurrentScene(), parent, "UI/Mascot/wave", 0.5f, 3);
+        return UIUtils::PlaceCachedEffectAnimationOnLevelObject(*Manager().CurrentScene(), parent, "UI/Mascot/wave",
+                                                                0.5f, 3);
     };
     const NodeRef first = place();
     EXPECT_NE(place(), first);

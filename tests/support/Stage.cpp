@@ -2,8 +2,8 @@
 
 #include "engine/mould/Mould.h"
 #include "engine/platform/Files.h"
-#include "framework/scenes/SceneFactory.h"
 #include "framework/scenes/Scene.h"
+#include "framework/scenes/SceneFactory.h"
 
 namespace
 {
