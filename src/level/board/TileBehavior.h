@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "level/board/Tile.h"
 
+#include <functional>
+
 // Sits on a tile's display object and knows which tile has the object now. Tweens and downloads report here, so they
 // reach the right tile after a deal, and nobody once the board has gone.
 class TileBehavior final : public engine::Component
@@ -15,7 +17,10 @@ public:
     template <class... Parameters>
     auto ToOwner(void (Tile::*method)(Parameters...))
     {
-        return Guard([this, method](Parameters... arguments) { (m_tile->*method)(arguments...); });
+        return [self = engine::Handle<TileBehavior>(this), method](Parameters... arguments) {
+            if (self)
+                std::invoke(method, self->GetTile(), arguments...);
+        };
     }
 
 private:
