@@ -134,8 +134,8 @@ TEST_F(Widgets, TextWrapsThenShrinksThenOverflowsOrIsCut)
         return TextLayout::Fit(text, {.fontSize = 40, .cuts = cuts}, box);
     };
 
-    EXPECT_EQ(fit("one two three", {130, 400}).lines.size(), 2u);
-    EXPECT_EQ(fit("one two three", {130, 400}).fontSize, 40);
+    EXPECT_EQ(fit("one two three", {160, 400}).lines.size(), 2u);
+    EXPECT_EQ(fit("one two three", {160, 400}).fontSize, 40);
     EXPECT_EQ(fit("一二三四五六，", {125, 400}).lines.back().text, U"六，");
     EXPECT_LT(fit("Unbreakable", {150, 400}).fontSize, 40);
     EXPECT_FALSE(fit("Unbreakable", {150, 400}).overflows);

@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr int kMeasuringSize = 500;
+constexpr float kFallbackThickening = 0.016f; // brings the thin fallback face close to the main one's weight
 constexpr std::size_t kMaxGlyphsKept = 4000;
 
 struct FontFile
@@ -84,14 +85,14 @@ Glyph Grown(const Glyph& glyph, float radius)
 class Fonts::Face
 {
 public:
-    Face(std::string_view path, int style) : m_file(LoadFontFile(path))
+    // The thickening is added all round each stroke, as a share of the font size.
+    Face(std::string_view path, float thickening) : m_file(LoadFontFile(path)), m_thickening(thickening)
     {
         m_measuring = Open();
         m_rendering = Open();
         if (!m_measuring || !m_rendering)
             throw std::runtime_error(fmt::format("the font {} cannot be loaded", path));
         TTF_SetFontHinting(m_rendering.get(), TTF_HINTING_NONE);
-        TTF_SetFontStyle(m_rendering.get(), style);
     }
 
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(m_measuring.get(), character) != 0; }
@@ -120,7 +121,7 @@ public:
         Glyph glyph = Crop(*surface);
         glyph.left += std::min(minX, 0);
         glyph.top += std::max(maxY, TTF_FontAscent(font));
-        return glyph;
+        return m_thickening > 0 ? Grown(glyph, m_thickening * static_cast<float>(pixelSize)) : glyph;
     }
 
 private:
@@ -139,6 +140,7 @@ private:
     }
 
     std::shared_ptr<const std::string> m_file;
+    float m_thickening;
     Font m_measuring;
     Font m_rendering;
     int m_renderingSize = kMeasuringSize;
@@ -147,7 +149,7 @@ private:
 Fonts::Fonts()
 {
     TTF_Init();
-    m_faces[0] = std::make_unique<Face>("Fonts/main", TTF_STYLE_NORMAL);
+    m_faces[0] = std::make_unique<Face>("Fonts/main", 0.f);
 }
 
 Fonts::~Fonts()
@@ -166,7 +168,7 @@ const Fonts::Metrics& Fonts::MetricsOf(char32_t character)
     if (!face->Has(character))
     {
         if (!m_faces[1])
-            m_faces[1] = std::make_unique<Face>("Fonts/fallback", TTF_STYLE_BOLD);
+            m_faces[1] = std::make_unique<Face>("Fonts/fallback", kFallbackThickening);
         face = m_faces[1].get();
     }
     return entry->second = {face, face->Advance(character), face->Has(character)};
