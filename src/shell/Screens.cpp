@@ -7,6 +7,7 @@
 #include "framework/ui/Prompt.h"
 #include "framework/ui/ScrollViewUpdate.h"
 #include "framework/ui/SliderUpdate.h"
+#include "online/ads/WatchVideoScene.h"
 #include "shell/popups/MessageBox.h"
 #include "shell/popups/WaitingScreen.h"
 
@@ -48,6 +49,7 @@ void RegisterScreens()
     SCREEN(MessageBox);
     SCREEN(MessageBoxTwoButton);
     SCREEN(WaitingScreen);
+    SCREEN(WatchVideoScene);
     SCRIPT(FPSDisplay);
     SCRIPT(Prompt);
     SCRIPT(ScrollViewUpdate);
