@@ -1,15 +1,12 @@
 #include "missions/MissionPurchases.h"
 
-#include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
-#include "engine/formats/Strings.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/text/TextData.h"
-#include "framework/ui/Dialogs.h"
 #include "missions/PlayerMissionInfo.h"
 #include "online/login/StartAndLoginManager.h"
 #include "online/server/HttpClient.h"
+#include "store/CoinSpend.h"
 
 using namespace Vantrel;
 
@@ -32,14 +29,8 @@ struct Purchase
     MissionInfo& Mission() const { return CurrentAccount().mPlayerMissionInfo().Slot(slot); }
 };
 
-void ShowFailure()
+void Deliver(const Purchase& purchase)
 {
-    UIUtils::ShowMessageBox(Text("consume_failed"));
-}
-
-void Deliver(const Purchase& purchase, const engine::Json& player)
-{
-    CurrentAccount().FromJson(player);
     if (purchase.StillApplies())
         purchase.Mission().ChangeState(purchase.to);
     PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo | SaveMask::PlayerMissionInfo);
@@ -47,18 +38,8 @@ void Deliver(const Purchase& purchase, const engine::Json& player)
 
 void Pay(const Purchase& purchase)
 {
-    if (!purchase.StillApplies())
-        return;
-
-    const ConsumeRow& price = DataMgr::Instance().Consume(purchase.consumeId, purchase.slot);
-    if (CurrentAccount().mPlayerBaseInfo().Coins() < price.bucks)
-        return UIUtils::ShowCoinsNotEnough();
-    if (!StartAndLoginManager::Instance().IsLogin())
-        return ShowFailure();
-
-    HttpClient::ConsumeBucks(
-        engine::ParseInt(price.id).value(), price.subId, price.version, price.bucks, price.name,
-        [purchase](const engine::Json& player) { Deliver(purchase, player); }, [](int) { ShowFailure(); }, true);
+    if (purchase.StillApplies())
+        CoinSpend::Consume(DataMgr::Instance().Consume(purchase.consumeId, purchase.slot), [purchase] { Deliver(purchase); });
 }
 
 void LogInAndPay(const Purchase& purchase)

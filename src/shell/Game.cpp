@@ -43,6 +43,7 @@ void Game::OnStart()
 
     TextData::Instance().ChooseLanguage(engine::Device::Instance().SystemLanguage());
     OstCommon::PayCenter::Instance().PreInit(PayCenterCallback::kObjectName, PayCenterCallback::kMethodName);
+    PayCenterCallback::Instance().AddDelegate(PayCenterDelegate);
     SceneManager::Instance().ChangeToScene("SplashScene");
     GameUtils::RandomSeed(engine::Clock::Instance().Now().Ticks());
 }

@@ -3,11 +3,27 @@
 #include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
 
+enum class PayCenterMssage;
+
+namespace engine
+{
+class Json;
+}
+
+namespace OstCommon
+{
+struct PayItem;
+}
+
 // The application root: it starts the game, ticks the countdowns, and sees it into and out of the background.
 class Game final : public engine::Component
 {
 public:
     static Game& Instance();
+
+    // Buys a coin pack, and hears the pay centre's outcome. Both are defined beside the coin store.
+    static void Purchase(const OstCommon::PayItem& payItem);
+    static void PayCenterDelegate(PayCenterMssage msg, const engine::Json& data);
 
     const engine::NodeRef& CanvasObject() const { return m_canvasObject; }
     const engine::NodeRef& PopupCanvasObject() const { return m_popupCanvasObject; }

@@ -37,6 +37,14 @@
 // Social
 
 // Store
+#include "store/coins/CoinStoreScene.h"
+#include "store/coins/CoinsNotEnoughBox.h"
+#include "store/coins/RechargeActivityScene.h"
+#include "store/inventory/InventoryChooseGift.h"
+#include "store/inventory/InventoryScene.h"
+#include "store/shop/ShopBuyList.h"
+#include "store/shop/ShopPreview.h"
+#include "store/shop/ShopScene.h"
 
 using namespace Vantrel;
 
@@ -82,4 +90,12 @@ void RegisterScreens()
     // Social
 
     // Store
+    SCREEN(CoinStoreScene);
+    SCREEN(CoinsNotEnoughBox);
+    SCREEN(RechargeActivityScene);
+    SCREEN(InventoryChooseGift);
+    SCREEN(InventoryScene);
+    SCREEN(ShopBuyList);
+    SCREEN(ShopPreview);
+    SCREEN(ShopScene);
 }

@@ -191,7 +191,7 @@ TEST_F(ProtocolTest, ConfirmedOrdersTravelUntilAcknowledged)
 
 TEST_F(ProtocolTest, UnansweredOrdersAreSettledOnceAfterARestart)
 {
-    servers.AnswerPacked("buyItem", R"({"error":0,"data":{"bucks":"lots"}})");
+    servers.Refuse("buyItem");
     servers.Refuse("consumeBucks");
     servers.Refuse("unlockCity");
     HttpClient::BuyItem("30004", 1, 1, 20, Ok(), Fail(), false);

@@ -1,4 +1,4 @@
-"""The round buttons of the hint, the boosters and the friends' gifts."""
+"""The round buttons of the hint, the boosters and the friends' gifts, and the boosters' pictures in the shop."""
 
 from artkit import *
 
@@ -57,6 +57,19 @@ def button(name, tone, face):
     return icon(f"Img/Button/btn_game_scene_{name}", 144, at(0, -4, disc(65, tone), at(0, 0, face, scale=1.08)))
 
 
+def shop_picture(item_id, tone, ware):
+    card = rect(3, 3, 234, 174, 22, radial(mix(tone.edge, WHITE, 0.85), mix(tone.base, WHITE, 0.35)))
+    rays = at(120, 90, around(12, path("M0 0L-20 -160H20Z", WHITE, opacity=0.25)))
+    sparks = [at(x, y, sparkle(), scale=size) for x, y, size in ((34, 42, 0.26), (206, 52, 0.18), (30, 128, 0.14))]
+    return picture(f"Img/Store/storebg_{item_id}", 240, 180, card, clipped(card, rays), join(sparks), at(120, 88, ware),
+                   rect(3, 3, 234, 174, 22, None, WHITE, 6), density=1.5)
+
+
+def more_lives():
+    behind = at(-48, 4, heart(), scale=0.8, turn=-16) + at(48, 4, heart(), scale=0.8, turn=16)
+    return behind + at(0, 4, heart(), scale=1.25) + numeral(-2, 4, 56, "+3", WHITE, RED.edge, 10)
+
+
 def generate():
     faces = {
         "reset": outlined_line(SHUFFLE, WHITE, BLUE.edge, 8, 2.5),
@@ -77,3 +90,8 @@ def generate():
     # The switch between the two columns of items shows where it leads.
     yield button("prop_change1", ORANGE, at(0, -2, gift(PINK), scale=0.72))
     yield button("prop_change2", ORANGE, join(at(x, y, disc(17, BLUE, 3)) for x in (-20, 20) for y in (-21, 19)))
+
+    for item_id, name, tone in (("30001", "reset", TEAL), ("30002", "show_usable", VIOLET),
+                                ("30003", "3sec_prompt", GREEN), ("30005", "add_60seconds", ORANGE)):
+        yield shop_picture(item_id, tone, disc(65, BLUE) + at(0, 0, faces[name], scale=1.08))
+    yield shop_picture("30004", PINK, more_lives())

@@ -37,9 +37,9 @@ bool IsPlayerObject(const Json& data)
     return data.IsObject();
 }
 
-bool HasBalance(const Json& data)
+bool IsAnything(const Json&)
 {
-    return data.TryLong("bucks").has_value();
+    return true;
 }
 
 // A success that lacks what the command is for counts as a reply that never came.
@@ -218,7 +218,7 @@ void BuyItem(const std::string& id, int idx, int version, int bucks, SuccessHand
 {
     const int packSize = idx * 2 + 1;
     Spend("buyItem", Json::Object({{"id", id}, {"idx", idx}, {"version", version}, {"bucks", bucks}}),
-          ConsumeOrder(id, packSize), HasBalance, onSuccess, onFail, showWaiting);
+          ConsumeOrder(id, packSize), IsAnything, onSuccess, onFail, showWaiting);
 }
 
 void OrderStatus(const std::string& oids, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting)

@@ -56,7 +56,7 @@ void UploadReplay(int levelId, int playClicks, int playTime, const std::string& 
 void GetReplay(std::int64_t replayId, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting);
 
 // Spending coins. Each is journalled before it is sent, and one that fails is settled at the next login. The first
-// two answer with the player object; BuyItem with an object whose integer "bucks" is the new balance.
+// two answer with the player object; BuyItem with an object whose "bucks", if any, is the new balance.
 void ConsumeBucks(int id, int subId, int version, int bucks, const std::string& name, SuccessHandler onSuccess,
                   FailHandler onFail, bool showWaiting);
 void UnlockCity(int city, int bucks, int friendCount, int version, SuccessHandler onSuccess, FailHandler onFail,

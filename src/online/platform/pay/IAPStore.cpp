@@ -39,6 +39,8 @@ void IAPStore::RefreshMostValuePayItem(bool isActivityOpen)
     double bestValue = 0;
     for (auto item = m_payItems.rbegin(); item != m_payItems.rend(); ++item)
     {
+        if (item->Price <= 0)
+            continue;
         const std::int64_t coins = std::int64_t{item->Bucks} + (isActivityOpen ? item->BucksGift : 0);
         if (const double value = static_cast<double>(coins) / item->Price; value > bestValue)
         {

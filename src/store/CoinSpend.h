@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+#include <cstdint>
+
+struct ConsumeRow;
+
+// Spending coins on what is not a ware of the shop: missions, lives and city gates.
+//
+// A balance that is too low opens the not-enough-coins box, and any other failure says so in a message. Otherwise the
+// game server takes the coins, the account takes its reply, and onPaid runs, also when the screen that asked has gone.
+// It hands over what was bought and saves it. Logging in beforehand is left to the caller.
+namespace CoinSpend
+{
+
+// When it is false, the not-enough-coins box has been opened.
+bool CheckBalance(std::int64_t price);
+
+void Consume(const ConsumeRow& price, engine::Action onPaid);
+void UnlockCity(int city, int price, int friendCount, int version, engine::Action onPaid);
+
+} // namespace CoinSpend
