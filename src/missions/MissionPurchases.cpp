@@ -39,7 +39,8 @@ void Deliver(const Purchase& purchase)
 void Pay(const Purchase& purchase)
 {
     if (purchase.StillApplies())
-        CoinSpend::Consume(DataMgr::Instance().Consume(purchase.consumeId, purchase.slot), [purchase] { Deliver(purchase); });
+        CoinSpend::Consume(DataMgr::Instance().Consume(purchase.consumeId, purchase.slot),
+                           [purchase] { Deliver(purchase); });
 }
 
 void LogInAndPay(const Purchase& purchase)

@@ -62,7 +62,8 @@ void InventoryScene::FillItemList()
     m_cells.clear();
     const std::vector<InventoryItem> entries = ListEntries();
     m_contentList->FillPages(
-        InventoryItemCell::kMould, static_cast<int>(entries.size()), [this, entries](const NodeRef& content, int index) {
+        InventoryItemCell::kMould, static_cast<int>(entries.size()),
+        [this, entries](const NodeRef& content, int index) {
             if (entries[index].ItemCategory == ItemCategory::Dummy)
                 return CreatePan<InventoryHelpFriendsCell>(*this, content)->ObjectInstance();
             return m_cells.emplace_back(CreatePan<InventoryItemCell>(*this, content, entries[index]))->ObjectInstance();
