@@ -7,6 +7,7 @@ from artkit import *
 ICON_SIZE = 144
 STAR_SPOTS = ((-35, 38, 18), (0, 49, 0), (35, 38, -18))  # x, y and turn; UI/MainScene/level_icon uses the same
 STAR_SCALE = 0.36
+UNEARNED = Tone("#b3a590", "#94866f", "#5f5140")  # dark enough to tell from gold on a sandy road
 CHECK_SPOT = (38, -36)
 
 
@@ -23,7 +24,7 @@ STATES = {"locked": locked(), "to_beat": level_disc(GREEN), "best": level_disc(O
 
 
 def stars(earned):
-    return join(at(x, y, star() if i < earned else star(SAND, shiny=False), scale=STAR_SCALE, turn=turn)
+    return join(at(x, y, star() if i < earned else star(UNEARNED, shiny=False), scale=STAR_SCALE, turn=turn)
                 for i, (x, y, turn) in enumerate(STAR_SPOTS))
 
 
@@ -85,4 +86,4 @@ def generate():
     yield from level_pieces()
     yield from ticket_slots()
     yield from friend_pieces()
-    yield icon("Img/Map/arrow", 96, arrow(), density=2)
+    yield icon("Img/Map/arrow", 78, at(0, 0, arrow(), scale=0.8), density=2.5)
