@@ -185,6 +185,7 @@ TEST_F(LevelPlay, TheWandTakesABlockedTileAndItsFlagSurvivesAReshuffle)
     TakeWithWand(1);
     EXPECT_EQ(TheBoard().MagicFlagTile(), &At(4));
     EXPECT_EQ(TheBoard().GetLeftPairCount(), 4);
+    Shot("level_wand");
 
     Manager().UseFreeShuffleAndContinue();
     WaitForPlay();
@@ -254,6 +255,7 @@ TEST_F(LevelPlay, GiftsFillTheSlotsInOrderAndEachWorksOnce)
     EXPECT_EQ(ItemCount(ItemType::UndoRemove), 1) << "there was nothing to undo";
     Tap("btn_gift_item2");
     TapAt("btn_gift_item2");
+    Shot("level_gifts");
     EXPECT_EQ(TextOf("txt_gift_item2_count"), "2");
     EXPECT_EQ(Manager().PlayTimer()->GetTotalAddTime(), 20000);
 }
@@ -380,6 +382,7 @@ TEST_F(LevelPlay, OneStarsWorthOfPairsWinsWhateverTheWayOut)
     WaitForPlay();
     MatchPairs(needed);
     EXPECT_TRUE(IsVisible("img_star1"));
+    Shot("level_first_star");
     const std::int64_t score = TheBoard().GetScoreTiles() + TheBoard().GetScoreSpeed() + TimeLeft() / 1000 * 10;
     Manager().OnExitLevel(ExitType::TimeUp);
     EXPECT_EQ(MainScenePopupStateMachine::Instance().StarCount(), 1);

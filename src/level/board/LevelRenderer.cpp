@@ -189,6 +189,7 @@ void LevelRenderer::SetupTilesPositions(const TileList& tiles, float time) const
     for (Tile* tile : tiles)
     {
         const int order = span * (tile->CellX + tile->CellY + tile->CellZ * span);
+        tile->SetOrderPerLayer(span * span);
         tile->SetSceneNodePosition(CellPosToWorld(tile->CellX, tile->CellY, tile->CellZ), order, time);
         tile->SetChildrenRendererSortingOrder(order + 1);
     }

@@ -20,6 +20,7 @@ namespace
 {
 
 constexpr std::string_view kFriendIconName = "friend_icon";
+constexpr std::string_view kShadeName = "tile_shade";
 constexpr std::string_view kChangeEffect = "InGame/effect_normal_prop_change";
 constexpr float kChangeEffectTime = 1;
 constexpr float kFriendPictureShare = 0.9f; // of the tile's pitch
@@ -56,6 +57,9 @@ void Tile::CreatSceneNode(std::string_view spriteName, const NodeRef& parent)
     const NodeRef object = LevelRenderer::LoadCurrentTileMould(spriteName)->Instantiate(parent);
     object->SetLayer(std::string(kObjectLayer));
     object->AddComponent<TileBehavior>();
+    LevelScene::Instance()
+        ->InstantiateMould(object, "InGame/tile_shade", false)
+        ->SetLocalPosition(LevelRenderer::Sizes().BodyCentre());
     TakeObject(object);
     m_renderer->SetSortingLayer(std::string(UIUtils::kLevelSortingLayer));
     MakeObjectName();
@@ -67,6 +71,7 @@ void Tile::TakeObject(const NodeRef& object)
     m_renderer = object->GetComponent<SpriteRenderer>();
     m_behavior = object->GetComponent<TileBehavior>();
     m_behavior->SetTile(*this);
+    m_shade = object->Require<SpriteRenderer>(kShadeName);
     m_friendIcon = Type == TileType::Friend ? object->Require<SpriteRenderer>(kFriendIconName) : nullptr;
 }
 
@@ -98,7 +103,14 @@ void Tile::SetSceneNodePosition(Vec2 position, int sortingOrder, float time)
 void Tile::SetChildrenRendererSortingOrder(int order)
 {
     for (std::size_t child = 0; child < m_tileObject->ChildCount(); ++child)
-        UIUtils::SetTreeRendererSortingOrder(&m_tileObject->ChildAt(child), UIUtils::kLevelSortingLayer, order);
+    {
+        if (Node& node = m_tileObject->ChildAt(child); &node != &m_shade->GetNode())
+            UIUtils::SetTreeRendererSortingOrder(&node, UIUtils::kLevelSortingLayer, order);
+    }
+
+    // Halfway to the layer below: over the tiles there, and under this tile's own neighbours.
+    m_shade->SetEnabled(CellZ > 0);
+    m_shade->SetSortingOrder(m_sortingOrder - m_orderPerLayer / 2);
 }
 
 void Tile::OnTilesetChanged()

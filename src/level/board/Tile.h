@@ -36,6 +36,8 @@ public:
     void CreatSceneNode(std::string_view spriteName, const engine::NodeRef& parent);
     void SetSceneNodePosition(engine::Vec2 position, int sortingOrder, float time);
     void SetChildrenRendererSortingOrder(int order);
+    // How much later a tile is drawn than the one right under it.
+    void SetOrderPerLayer(int orderPerLayer) { m_orderPerLayer = orderPerLayer; }
     void OnTilesetChanged();
     void ChangeToAwardTile(TileType type);
     void ChangeToFriendTile(const FacebookFriendData& friendData);
@@ -100,6 +102,7 @@ private:
     engine::Handle<TileBehavior> m_behavior;
     engine::SpriteRendererRef m_renderer;
     engine::SpriteRendererRef m_friendIcon;
+    engine::SpriteRendererRef m_shade; // darkens the layers below around a raised tile
     engine::NodeRef m_effectAttached;
     bool m_isShowBlockHint = false;
     bool m_isShowFreeHint = false;
@@ -107,5 +110,6 @@ private:
     bool m_isMarkMagicWandFlagged = false;
     bool m_isShowAwardTileHint = false;
     int m_sortingOrder = 0;
+    int m_orderPerLayer = 0;
     engine::Vec2 m_originalPosition; // the tile's place under the tiles root
 };

@@ -90,6 +90,7 @@ Color Tile::LookColor() const
 void Tile::UpdateColor(Color color)
 {
     m_renderer->SetColor(color);
+    m_shade->SetColor(kWhite.WithAlpha(color.a));
     if (m_friendIcon)
         m_friendIcon->SetColor(color);
 }

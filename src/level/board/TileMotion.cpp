@@ -54,6 +54,7 @@ void Tile::RemoveByMagnet(Vec2 magnetTilePos, bool isLastOne)
     StopMotion();
     m_renderer->SetSortingOrder(LevelRenderer::kAboveAllTiles);
     SetChildrenRendererSortingOrder(LevelRenderer::kAboveAllTiles + 1);
+    m_shade->SetEnabled(false);
 
     // A removed tile takes no part in deals, so it keeps this object and its tweens may call it directly.
     const auto arrive = [this, isLastOne] {
