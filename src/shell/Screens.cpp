@@ -35,6 +35,8 @@
 // Tutorials
 
 // Social
+#include "social/connect/FacebookConnectScene.h"
+#include "social/ranking/RankingCellUpdate.h"
 
 // Store
 #include "store/coins/CoinStoreScene.h"
@@ -88,6 +90,8 @@ void RegisterScreens()
     // Tutorials
 
     // Social
+    SCREEN(FacebookConnectScene);
+    SCRIPT(RankingCellUpdate);
 
     // Store
     SCREEN(CoinStoreScene);

@@ -95,3 +95,7 @@ def generate():
                                 ("30003", "3sec_prompt", GREEN), ("30005", "add_60seconds", ORANGE)):
         yield shop_picture(item_id, tone, disc(65, BLUE) + at(0, 0, faces[name], scale=1.08))
     yield shop_picture("30004", PINK, more_lives())
+
+    # The items that friends give, as the inbox shows them.
+    for gift_kind, name in {"surprise": "any_prop", "seconds": "add_20sec", "magic_wand": "magic_solve", "undo": "undo"}.items():
+        yield icon(f"Img/Icon/icon_message_{gift_kind}", 144, disc(65, BLUE, 0), at(0, 0, faces[name], scale=1.08))

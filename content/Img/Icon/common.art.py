@@ -66,6 +66,11 @@ def video():
     return clapper + rect(-45, -12, 90, 58, 8, *VIOLET.paint()) + path("M-9 3L15 17L-9 31Z", WHITE, WHITE, 5)
 
 
+def medal():
+    ribbons = mirrored(path("M-30 -50H-10L8 -14L-12 -6Z", *RED.paint(3)))
+    return ribbons + circle(0, 10, 36, *GOLD.paint()) + circle(0, 10, 29, None, WHITE, 2.5, opacity=0.7)
+
+
 def rays():
     beams = around(14, path("M0 0L-30 -256H30Z", WHITE))
     fade = element("mask", circle(0, 0, 256, radial(WHITE, "#ffffff99", "#ffffff00")), id="fade")
@@ -86,11 +91,14 @@ def generate():
         "trophy": trophy(),
         "envelope": envelope(),
         "video": video(),
+        "medal": medal(),
         "spinner": [at(0, 0, line("M0 -26V-44", WHITE, 10, opacity=(i + 1) / 12), turn=30 * i) for i in range(12)],
         "sparkle": circle(0, 0, 30, radial("#ffffffb0", "#ffffff00")) + sparkle(),
     }
     for name, drawing in icons.items():
         yield icon(f"Img/Icon/{name}", 128, at(0, 0, drawing, scale=1.2))
+    yield icon("Img/Icon/icon_message_heart", 144, at(0, 0, heart(), scale=1.3))
+    yield icon("Img/Icon/icon_message_ticket", 144, at(0, 0, ticket(), scale=1.35))
     yield icon("Img/Icon/star", 192, at(0, 0, star(), scale=1.8))
     yield icon("Img/Icon/star_empty", 192, at(0, 0, star(SAND, shiny=False), scale=1.8))
     yield icon("Img/Icon/coins", 192, at(0, -10, coin_pile()))

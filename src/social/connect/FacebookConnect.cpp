@@ -2,21 +2,50 @@
 
 #include "data/records/AccountBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/social/PlayerData.h"
 #include "framework/scenes/SceneManager.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
+#include "online/net/Callbacks.h"
+#include "online/server/HttpClient.h"
+
+using namespace Vantrel;
+
+namespace
+{
+
+bool IsConnected()
+{
+    const std::string& rememberedId = PrefStoreManager::Instance().mCommonInformation().FacebookId();
+    return FacebookManager::Instance().IsLoggedIn() && StartAndLoginManager::Instance().IsLogin() &&
+           CurrentAccount().mAccountBaseInfo().FacebookId() == rememberedId;
+}
+
+void OpenInvitePicker(const engine::Json& inviteInfo)
+{
+    PlayerData::Instance().UpdateAll(inviteInfo);
+    SceneManager::Instance().PushScene("InviteYourFriendsScene");
+}
+
+} // namespace
 
 void UIUtils::PushFacebookConnectScene(engine::Action connectCallback)
 {
-    const AccountBaseInfo& identity = CurrentAccount().mAccountBaseInfo();
-    StartAndLoginManager& login = StartAndLoginManager::Instance();
-    const bool isConnected = FacebookManager::Instance().IsLoggedIn() && login.IsLogin() &&
-                             identity.FacebookId() == PrefStoreManager::Instance().mCommonInformation().FacebookId();
-
-    if (isConnected)
-        connectCallback();
-    else if (identity.mAccountType() != AccountBaseInfo::AccountType::Facebook)
-        Vantrel::SceneManager::Instance().PushScene("FacebookConnectScene", {{"connectCallback", connectCallback}});
+    if (FacebookManager::Instance().mLoginState() == FacebookManager::LoginState::Wating || IsConnected())
+        CallIfSet(connectCallback);
+    else if (CurrentAccount().mAccountBaseInfo().mAccountType() == AccountBaseInfo::AccountType::Facebook)
+        ConnectToFriends(std::move(connectCallback));
     else
-        login.LoginAndBindInGame(std::move(connectCallback), [&login] { login.Logout(false); }, {});
+        SceneManager::Instance().PushScene("FacebookConnectScene", {{"connectCallback", std::move(connectCallback)}});
+}
+
+void UIUtils::PushInviteYourFriendsScene()
+{
+    PushFacebookConnectScene([] { HttpClient::GetInviteInfo(OpenInvitePicker, {}, false); });
+}
+
+void ConnectToFriends(engine::Action onConnected)
+{
+    StartAndLoginManager::Instance().LoginAndBindInGame(std::move(onConnected),
+                                                        [] { StartAndLoginManager::Instance().Logout(false); }, {});
 }

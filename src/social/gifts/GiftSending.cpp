@@ -1,17 +1,16 @@
 #include "social/gifts/GiftSending.h"
 
-#include "data/records/PlayerAchievements.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
+#include "engine/formats/Strings.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 #include "online/facebook/FacebookManager.h"
+#include "online/net/Callbacks.h"
 #include "online/server/HttpClient.h"
-
-#include <fmt/format.h>
 
 using namespace Vantrel;
 using engine::Json;
@@ -19,57 +18,60 @@ using engine::Json;
 namespace
 {
 
-using FriendIds = std::vector<std::string>;
+using Ids = std::vector<std::string>;
 
-std::string Tokens(const FriendIds& ids)
+Ids AllowedIds(const Json& reply)
 {
-    return fmt::format("{}", fmt::join(ids, ","));
-}
-
-FriendIds AllowedIds(const Json& reply)
-{
-    FriendIds ids;
-    if (const Json* list = reply.Find("tokenNoSentList"); list && list->IsArray())
-        for (const Json& id : list->Items())
+    Ids ids;
+    if (const Json* allowed = reply.Find("tokenNoSentList"); allowed && allowed->IsArray())
+        for (const Json& id : allowed->Items())
             if (id.IsString())
                 ids.push_back(id.AsString());
     return ids;
 }
 
-void RecordGift(const FriendIds& ids)
+std::string MessageOf(const Gift& gift, const GiftOptions& options)
+{
+    if (!options.messageKey.empty())
+        return Text(options.messageKey);
+    return Text(gift.IsLife() ? "send_gift_life_desc" : "send_gift_gift_desc");
+}
+
+void RecordSent(const Ids& ids, const Gift& gift, bool isCounted)
 {
     for (const std::string& id : ids)
         PlayerData::Instance().mFriendGiftInfo().SetSendTime(id);
-    HttpClient::SaveGiftSent(Tokens(ids), {}, {}, false);
+    HttpClient::SaveGiftSent(engine::Join(ids, ","), {}, {}, false);
     EventSystem::Instance().TriggerEvent(Events::UpdateFriendIcon);
+    if (!isCounted)
+        return;
 
-    CurrentAccount().mPlayerAchievements().AddAchievementProgressByType(AchievementType::SendLives,
-                                                                        static_cast<int>(ids.size()));
+    gift.CountForAchievements(static_cast<int>(ids.size()));
     PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerAchievements);
+}
+
+void Send(const Ids& ids, const Gift& gift, const GiftOptions& options)
+{
+    const auto onSent = [ids, gift, options] {
+        RecordSent(ids, gift, options.isCounted);
+        CallIfSet(options.onSent);
+    };
+    FacebookManager::Instance().SendGift(MessageOf(gift, options), DataMgr::Instance().GiftObjectId(gift.key), ids, {},
+                                         Text("send_gift_title"), onSent, options.onFailed);
 }
 
 } // namespace
 
-void SendGiftTo(const FriendIds& friendIds, GiftKind, GiftOutcomes outcomes)
+void SendGiftTo(const Ids& friendIds, GiftKind kind, GiftOptions options)
 {
-    const auto onChecked = [outcomes = std::move(outcomes)](const Json& reply) {
-        const FriendIds ids = AllowedIds(reply);
-        if (ids.empty())
-        {
-            if (outcomes.onNobodyLeft)
-                outcomes.onNobodyLeft();
-            return;
-        }
-
-        const auto onSent = [ids, then = outcomes.onSent] {
-            RecordGift(ids);
-            if (then)
-                then();
-        };
-        FacebookManager::Instance().SendGift(Text("send_gift_life_desc"), DataMgr::Instance().GiftObjectId("life"), ids,
-                                             {}, Text("send_gift_title"), onSent, outcomes.onFailed);
+    const auto onChecked = [kind, options = std::move(options)](const Json& reply) {
+        if (const Ids allowed = AllowedIds(reply); allowed.empty())
+            CallIfSet(options.onNobodyLeft);
+        else
+            Send(allowed, Gift::Of(kind), options);
+        CallIfSet(options.onChecked);
     };
-    HttpClient::CheckGiftSent(Tokens(friendIds), onChecked, {}, true);
+    HttpClient::CheckGiftSent(engine::Join(friendIds, ","), onChecked, {}, true);
 }
 
 void ShowDataError()
