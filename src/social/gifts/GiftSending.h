@@ -14,7 +14,7 @@ struct GiftOptions
     engine::Action onNobodyLeft = {}; // all of them have had a gift today
     engine::Action onChecked = {};    // the server has answered, and the gift, if anyone may have it, is on its way
     std::string messageKey = {};      // in place of the kind's usual message
-    bool isCounted = true;       // towards the achievements
+    bool isCounted = true;            // towards the achievements
 };
 
 // The one way in which a free gift reaches friends. The game server says which of them may still have one today; those
