@@ -36,7 +36,18 @@
 
 // Social
 #include "social/connect/FacebookConnectScene.h"
+#include "social/gifts/ReturnTheFavorScene.h"
+#include "social/gifts/SendSecondsScene.h"
+#include "social/inbox/ChallengeReceivedScene.h"
+#include "social/inbox/MessageScene.h"
+#include "social/lives/AskForLifeScene.h"
+#include "social/picker/AskForTicketScene.h"
+#include "social/picker/GiftPickers.h"
+#include "social/picker/InviteYourFriendsScene.h"
 #include "social/ranking/RankingCellUpdate.h"
+#include "social/results/FriendBeatenScene.h"
+#include "social/results/FriendBonusScene.h"
+#include "social/results/FriendPassedScene.h"
 
 // Store
 #include "store/coins/CoinStoreScene.h"
@@ -90,7 +101,20 @@ void RegisterScreens()
     // Tutorials
 
     // Social
+    SCREEN(AskForLifeFriendScene);
+    SCREEN(AskForLifeScene);
+    SCREEN(AskForTicketScene);
+    SCREEN(ChallengeReceivedScene);
     SCREEN(FacebookConnectScene);
+    SCREEN(FriendBeatenScene);
+    SCREEN(FriendBonusScene);
+    SCREEN(FriendPassedScene);
+    SCREEN(FriendSelectScene);
+    SCREEN(InviteYourFriendsScene);
+    SCREEN(MessageScene);
+    SCREEN(ReturnTheFavorScene);
+    SCREEN(SendGiftScene);
+    SCREEN(SendSecondsScene);
     SCRIPT(RankingCellUpdate);
 
     // Store

@@ -5,34 +5,10 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
-#include "online/facebook/FacebookManager.h"
 #include "online/server/HttpClient.h"
-
-#include <span>
+#include "social/inbox/AppRequest.h"
 
 using engine::Json;
-
-namespace
-{
-
-std::span<const Json> RequestsOf(const Json& reply)
-{
-    const Json* data = reply.Find("data");
-    return data && data->IsArray() ? data->Items() : std::span<const Json>();
-}
-
-std::string InnerText(const Json& request, std::string_view member, std::string_view key)
-{
-    return request.Has(member) ? request[member].TryString(key).value_or("") : "";
-}
-
-void Delete(const Json& request)
-{
-    if (const std::optional<std::string> id = request.TryString("id"))
-        FacebookManager::Instance().DeleteRequest(*id);
-}
-
-} // namespace
 
 void GameUtils::CheckAreaUnlock(const Json& rawResultData)
 {
@@ -44,17 +20,16 @@ void GameUtils::CheckAreaUnlock(const Json& rawResultData)
 
     const int nextCity = cities.CityUnlocked() + 1;
     bool isCredited = false;
-    for (const Json& request : RequestsOf(rawResultData))
+    for (const AppRequest& request : AppRequest::ListOf(rawResultData))
     {
-        if (!InnerText(request, "object", "type").ends_with(":area_unlock"))
+        if (!request.IsTicketGift())
             continue;
-        const std::string sender = InnerText(request, "from", "id");
-        if (!sender.empty() && request.TryString("data") == tables.TicketObjectId(nextCity))
+        if (!request.senderId.empty() && request.data == tables.TicketObjectId(nextCity))
         {
-            cities.AddCityUnlockFriend(nextCity, sender);
+            cities.AddCityUnlockFriend(nextCity, request.senderId);
             isCredited = true;
         }
-        Delete(request);
+        request.Delete();
     }
 
     CurrentAccount().Save(SaveMask::CityUnlockInfo);
@@ -64,27 +39,16 @@ void GameUtils::CheckAreaUnlock(const Json& rawResultData)
 
 void GameUtils::CheckInvite(const Json& rawResultData)
 {
-    for (const Json& request : RequestsOf(rawResultData))
+    for (const AppRequest& request : AppRequest::ListOf(rawResultData))
     {
-        const std::optional<std::string> inviterUid = request.TryString("data");
-        if (request.Has("action_type") || !inviterUid)
-            continue;
-        HttpClient::InviteSuccess(
-            CurrentAccount().mAccountBaseInfo().FacebookId(), *inviterUid, [request](const Json&) { Delete(request); },
-            {}, false);
+        if (request.IsInvitation() && request.data)
+            HttpClient::InviteSuccess(
+                CurrentAccount().mAccountBaseInfo().FacebookId(), *request.data,
+                [request](const Json&) { request.Delete(); }, {}, false);
     }
 }
 
 int GameUtils::GetMessageCount(const Json& jsonData)
 {
-    int giftsAndAsks = 0;
-    bool hasChallenge = false;
-    for (const Json& request : RequestsOf(jsonData))
-    {
-        if (request.TryString("action_type") == "turn")
-            hasChallenge = true;
-        else if (request.Has("action_type"))
-            ++giftsAndAsks;
-    }
-    return giftsAndAsks + (hasChallenge ? 1 : 0);
+    return static_cast<int>(InboxContents(jsonData).held.size());
 }

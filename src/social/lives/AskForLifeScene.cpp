@@ -1,0 +1,93 @@
+#include "social/lives/AskForLifeScene.h"
+
+#include "data/records/PlayerBaseInfo.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/ConsumeConst.h"
+#include "data/tables/DataMgr.h"
+#include "engine/ui/Label.h"
+#include "framework/scenes/SceneManager.h"
+#include "level/LevelNavigation.h"
+#include "online/ads/ADManager.h"
+#include "online/login/StartAndLoginManager.h"
+#include "online/net/Callbacks.h"
+#include "online/server/HttpClient.h"
+#include "social/connect/FacebookConnect.h"
+#include "store/CoinSpend.h"
+
+using namespace Vantrel;
+
+namespace
+{
+
+constexpr int kLivesBought = 5;
+
+const ConsumeRow& Price()
+{
+    return DataMgr::Instance().Consume(ConsumeConst::AddLifeId);
+}
+
+void BuyLives(const engine::Action& onBought)
+{
+    CoinSpend::Consume(Price(), [onBought] {
+        CurrentAccount().mPlayerBaseInfo().IncreaseLife(kLivesBought);
+        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
+        onBought();
+    });
+}
+
+void AskFriends()
+{
+    UIUtils::PushFacebookConnectScene([] { SceneManager::Instance().PushScene("AskForLifeFriendScene", {}, true); });
+}
+
+} // namespace
+
+AskForLifeScene::AskForLifeScene() : Popup("ask_for_life", "UI/AskForLifeMenu/ask_for_life_menu") {}
+
+void AskForLifeScene::Enter(const SceneData& data)
+{
+    Popup::Enter(data);
+    m_callback = data.GetOr<engine::Action>("callback");
+    ShowOffer(data.Get<int>("type"));
+
+    AddButtonAction("btn_close", [this] { OnClose(); });
+    AddButtonAction("btn_ask_friends", AskFriends);
+    AddButtonAction("btn_use_coins", [this] { OnUseCoins(); });
+    AddButtonAction("btn_store", [this] { GoTo("ShopScene"); });
+}
+
+void AskForLifeScene::ShowOffer(int type) const
+{
+    Require<engine::Label>("txt_price")->SetText(std::to_string(Price().bucks));
+    if (type != kOfferRefill && type != kOfferMoreCapacity)
+        return;
+    Require("pan_buy_now_and_play_again")->SetActive(type == kOfferRefill);
+    Require("pan_increase_lives_permanently")->SetActive(type == kOfferMoreCapacity);
+}
+
+void AskForLifeScene::OnClose()
+{
+    const PlayerBaseInfo& player = CurrentAccount().mPlayerBaseInfo();
+    if (ADManager::Instance().HasInterstitial(ADManager::AdLocation::Video) && player.Lives() < player.MaxLives())
+        GoTo("WatchVideoScene");
+    else
+        UIUtils::PopupOrBackToMainScene();
+}
+
+void AskForLifeScene::OnUseCoins()
+{
+    if (!HttpClient::IsReachable())
+        return;
+
+    const engine::Action onBought = Guard([this] {
+        Close(false);
+        CallIfSet(m_callback);
+    });
+    StartAndLoginManager::Instance().CheckStartAndLogin([onBought] { BuyLives(onBought); }, {}, true);
+}
+
+void AskForLifeScene::GoTo(std::string_view sceneClassName)
+{
+    Close(false);
+    SceneManager::Instance().PushScene(sceneClassName);
+}
