@@ -109,10 +109,10 @@ void LevelResult::NotePaidAttempt(ExitType exitType) const
                                                     used.UnFreeReshuffleTimes, used.Add60SecsTimes, ProgressPercent());
 }
 
-int LevelResult::ProgressPercent() const
+int LevelResult::PercentOfPairs(int levelIndex, int pairs)
 {
-    const auto pairCount = static_cast<float>(DataMgr::Instance().PairsCount(m_levelIndex));
-    return static_cast<int>(std::ceil(static_cast<float>(m_pairs) * 100.0f / pairCount));
+    const auto pairCount = static_cast<float>(DataMgr::Instance().PairsCount(levelIndex));
+    return static_cast<int>(std::ceil(static_cast<float>(pairs) * 100.0f / pairCount));
 }
 
 void LevelResult::QueueFriendPassed() const

@@ -19,6 +19,9 @@ class LevelResult
 public:
     static constexpr int kPointsPerSecondLeft = 10;
 
+    // The share of the level's pairs, rounded up. Star tiles can take it past 100.
+    static int PercentOfPairs(int levelIndex, int pairs);
+
     LevelResult(int levelIndex, ExitType exitType, const Level& board, const Vantrel::CountDownTimer& playTimer);
 
     // Tells the missions, writes the records and saves them, leaves word for the main screen and sends the news to
@@ -31,7 +34,7 @@ public:
 private:
     bool IsWin() const { return m_stars >= 1; }
     int FinalScore() const { return m_score + m_remainTime * kPointsPerSecondLeft; }
-    int ProgressPercent() const;
+    int ProgressPercent() const { return PercentOfPairs(m_levelIndex, m_pairs); }
 
     void ReportPlayToMissions() const;
     void NoteWin() const;

@@ -19,6 +19,15 @@
 #include "level/screens/LevelScene.h"
 
 // Around a level
+#include "level/screens/ChooseLevelScene.h"
+#include "level/screens/LevelComplete.h"
+#include "level/screens/LevelDead.h"
+#include "level/screens/LevelFreeShuffle.h"
+#include "level/screens/LevelLoseScene.h"
+#include "level/screens/LevelOffers.h"
+#include "level/screens/LevelPause.h"
+#include "level/screens/LevelWinScene.h"
+#include "level/screens/LevelWinUpdate.h"
 
 // Map
 #include "map/MainScene.h"
@@ -84,6 +93,16 @@ void RegisterScreens()
     SCREEN(LevelScene);
 
     // Around a level
+    SCREEN(ChooseLevelScene);
+    SCREEN(LevelComplete);
+    SCREEN(LevelDead);
+    SCREEN(LevelFreeShuffle);
+    SCREEN(LevelLoseScene);
+    SCREEN(LevelPause);
+    SCREEN(LevelPropertyShuffle);
+    SCREEN(LevelTimeUp);
+    SCREEN(LevelWinScene);
+    SCRIPT(LevelWinUpdate);
 
     // Map
     SCREEN(MainScene);

@@ -25,6 +25,11 @@ bool IsInProgress(int slot)
     return CurrentAccount().mPlayerMissionInfo().Slot(slot).mMissionState() == MissionInfo::MissionState::InProgress;
 }
 
+bool IsDone(int slot)
+{
+    return CurrentAccount().mPlayerMissionInfo().Slot(slot).mMissionState() == MissionInfo::MissionState::Done;
+}
+
 } // namespace
 
 void MissionTutorialManager::CheckTutorialMissionComplete(const engine::NodeRef& sceneNode)
@@ -49,4 +54,25 @@ bool MissionTutorialManager::CheckTutorialMissionDetail(const engine::NodeRef& s
             OpenIfDue(Step::MissionDetail, "MissionTutorialMissionDetailScene", data)) ||
            (IsInProgress(MissionInfo::kStarSlot) &&
             OpenIfDue(Step::MissionSkip, "MissionTutorialMissionSkipScene", data));
+}
+
+void MissionTutorialManager::CheckTutorialChooseLevel(const engine::NodeRef& playBorder,
+                                                      const engine::NodeRef& clockTilesBorder,
+                                                      const engine::NodeRef& starTilesBorder, engine::Action onPlay)
+{
+    const auto leadTo = [&](int slot, const engine::NodeRef& tilesBorder, Step step, std::string_view overlay) {
+        return IsDone(slot) &&
+               OpenIfDue(step, overlay, {{"sceneNode1", playBorder}, {"sceneNode2", tilesBorder}, {"callback", onPlay}});
+    };
+    if (!leadTo(MissionInfo::kClockSlot, clockTilesBorder, Step::ClockTileSelect, "MissionTutorialClockTileSelectScene"))
+        leadTo(MissionInfo::kStarSlot, starTilesBorder, Step::StarTileSelect, "MissionTutorialStarTileSelectScene");
+}
+
+void MissionTutorialManager::CheckTutorialLevelEnd(const engine::NodeRef& missionBorder)
+{
+    if (!IsInProgress(MissionInfo::kClockSlot))
+        return;
+    const Vantrel::SceneData data{{"sceneNode", missionBorder}};
+    if (!OpenIfDue(Step::NewMission, "MissionTutorialNewMissionScene", data))
+        OpenIfDue(Step::MissionProgress, "MissionTutorialMissionProgressScene", data);
 }

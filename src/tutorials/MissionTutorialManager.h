@@ -14,4 +14,11 @@ public:
     void CheckTutorialInLevel(TileType awardTileType);
     // On the main screen, at the mission badges. Returns whether a step has opened.
     bool CheckTutorialMissionDetail(const engine::NodeRef& sceneNode);
+
+    // On the level start popup: leads the player to a ready award tile, and then to Play.
+    void CheckTutorialChooseLevel(const engine::NodeRef& playBorder, const engine::NodeRef& clockTilesBorder,
+                                  const engine::NodeRef& starTilesBorder, engine::Action onPlay);
+
+    // On a result popup: points at the running mission.
+    void CheckTutorialLevelEnd(const engine::NodeRef& missionBorder);
 };

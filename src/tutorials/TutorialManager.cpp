@@ -6,6 +6,7 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "framework/scenes/SceneManager.h"
+#include "level/screens/LevelFreeShuffle.h"
 #include "level/screens/LevelScene.h"
 
 #include <array>
@@ -17,6 +18,7 @@ namespace
 {
 
 constexpr int kStarterBoosterCount = 10;
+constexpr int kStarterRescueCount = 5;
 
 // By step, from BaseAndScore on.
 constexpr std::array kOverlays{
@@ -66,4 +68,20 @@ bool TutorialManager::CheckBaseTutorial(int scene, int level)
         return false;
     Vantrel::SceneManager::Instance().AddTopmostScene(kOverlays.at(static_cast<std::size_t>(step) - 1));
     return true;
+}
+
+void TutorialManager::TriggerReshuffleTutorial(engine::Handle<LevelFreeShuffle> popup)
+{
+    if (CurrentAccount().mTutorialInfo().IsFinish(Step::Reshuffle))
+        return;
+
+    CurrentAccount().mTutorialInfo().SetUnlock(UnlockType::Reshuffle);
+    for (const std::string_view itemId : {ItemType::Shuffle, ItemType::Add60Seconds})
+        CurrentAccount().mPlayerItems().AddItemCount(itemId, kStarterRescueCount);
+    if (const auto screen = LevelScene::Instance())
+    {
+        screen->UpdateItemCount(ItemType::Shuffle);
+        screen->SwitchItemIcons(ItemType::Shuffle, true);
+    }
+    Vantrel::SceneManager::Instance().AddTopmostScene("TutorialReshuffleScene", {{"scene", popup}});
 }
