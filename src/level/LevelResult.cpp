@@ -23,6 +23,7 @@
 #include "online/login/StartAndLoginManager.h"
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
+#include "online/server/ProgressSync.h"
 
 #include <cmath>
 
@@ -165,17 +166,7 @@ void LevelResult::Synchronise() const
         return;
 
     if (m_account->mPlayerLevelInfo().NeedSync() || m_account->mPlayerAnalyticsInfo().NeedSync())
-    {
-        const auto onSynced = [account = m_account](const engine::Json&) {
-            account->mPlayerLevelInfo().ClearUpdateIndexSet();
-            PlayerAnalyticsInfo& statistics = account->mPlayerAnalyticsInfo();
-            statistics.ClearUpdateIndexSet();
-            statistics.ClearPaidFailed();
-            statistics.ClearLevelSuccessTimes();
-            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerLevelInfo | SaveMask::PlayerAnalyticsInfo);
-        };
-        HttpClient::SyncData(*m_account, onSynced, {}, false);
-    }
+        GameUtils::SyncProgress(*m_account);
     if (m_account->mPlayerAchievements().NeedSync())
     {
         const auto onSynced = [account = m_account](const engine::Json&) {

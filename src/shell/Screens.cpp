@@ -35,6 +35,13 @@
 #include "map/world/Clouds.h"
 
 // Map popups
+#include "map/SettingScene.h"
+#include "map/cities/NewAreaUnlockedScene.h"
+#include "map/cities/UnlockMoreLevelsScene.h"
+#include "map/trophies/NewTrophyPrompt.h"
+#include "map/trophies/TrophyScene.h"
+#include "map/wheel/MiniGameResult.h"
+#include "map/wheel/MiniGameScene.h"
 
 // Missions
 #include "missions/screens/MissionCompleteScene.h"
@@ -110,6 +117,13 @@ void RegisterScreens()
     SCRIPT(CloudAnimationEnd);
 
     // Map popups
+    SCREEN(SettingScene);
+    SCREEN(NewAreaUnlockedScene);
+    SCREEN(UnlockMoreLevelsScene);
+    SCREEN(NewTrophyPrompt);
+    SCREEN(TrophyScene);
+    SCREEN(MiniGameResult);
+    SCREEN(MiniGameScene);
 
     // Missions
     SCREEN(MissionScene);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/scenes/Popup.h"
+
+// Welcomes the player to a city that has just opened. When it closes, the map reveals the city's first level.
+//
+// Data: "city" (int).
+class NewAreaUnlockedScene final : public Vantrel::Popup
+{
+public:
+    NewAreaUnlockedScene();
+
+    void Create() override;
+    void Enter(const Vantrel::SceneData& data) override;
+
+private:
+    std::string CityName() const;
+    void Share();
+    void OnClose();
+
+    int m_city = 0;
+};

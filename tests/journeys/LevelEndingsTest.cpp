@@ -1,0 +1,280 @@
+#include "data/records/PlayerAnalyticsInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/save/LocalAccount.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/Events.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/time/CountDownTimer.h"
+#include "missions/PlayerMissionInfo.h"
+#include "support/EventCounter.h"
+#include "support/MapJourney.h"
+
+#include <fmt/format.h>
+
+using namespace Vantrel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+
+constexpr int kLevel = 5;
+constexpr int kLevelWithMissions = 18;
+constexpr int kFullLives = 5;
+
+class LevelEndings : public MapJourney
+{
+protected:
+    static PlayerBaseInfo& Player() { return CurrentAccount().mPlayerBaseInfo(); }
+    static PlayerLevelInfo& Levels() { return CurrentAccount().mPlayerLevelInfo(); }
+    static CountDownTimer& Timer() { return *LevelManager::Instance().PlayTimer(); }
+
+    void Play(int level)
+    {
+        LaunchOnMap(level);
+        StartLevel(level);
+    }
+
+    void RunOutOfTime()
+    {
+        Timer().ForwardTime(Timer().GetRemainingMilliseconds() - 500);
+        WaitFor("LevelTimeUp");
+    }
+
+    void GiveUp()
+    {
+        Tap("btn_pause");
+        Tap("btn_finish");
+    }
+
+    // From the lose popup to the map, and then as the next run finds it.
+    void ExpectSavedLoss(int pairs)
+    {
+        WaitFor("LevelLoseScene");
+        Shot("lose");
+        Tap("btn_close");
+        WaitForMap();
+        EXPECT_THAT(Popups(), IsEmpty());
+
+        Restart();
+        WaitFor("StartScene");
+        EXPECT_EQ(Player().Lives(), kFullLives - 1);
+        EXPECT_EQ(Levels().LevelUnlocked(), kLevel);
+        EXPECT_EQ(Levels().BestPairs(kLevel), pairs);
+    }
+};
+
+TEST_F(LevelEndings, AClearedBoardCountsUpAndLeadsToTheNextLevel)
+{
+    Play(kLevel);
+    EXPECT_EQ(Player().Lives(), kFullLives - 1);
+    ClearBoard();
+    const auto pairScore = static_cast<int>(TheBoard().GetScoreTiles() + TheBoard().GetScoreSpeed());
+    const auto total = pairScore + static_cast<int>(Timer().GetRemainingMilliseconds() / 1000) * 10;
+
+    WaitFor("LevelComplete");
+    Wait(1);
+    Shot("complete");
+    WaitFor("LevelWinScene");
+    EXPECT_FALSE(IsVisible("star_3"));
+
+    WaitUntil("the pairs' score", [&] { return TextOf("txt_score") == std::to_string(pairScore); });
+    Shot("win_stars");
+    EXPECT_TRUE(IsVisible("star_3"));
+    EXPECT_EQ(TextOf("txt_tiles_percent"), "100%");
+    Wait(1.1f);
+    EXPECT_THAT(std::stoi(TextOf("txt_score")), testing::AllOf(testing::Gt(pairScore), testing::Lt(total)));
+    EXPECT_FALSE(IsVisible("img_high_score"));
+    Shot("win_bonus");
+    Wait(1.5f);
+    EXPECT_EQ(TextOf("txt_score"), std::to_string(total));
+    EXPECT_TRUE(IsVisible("img_high_score"));
+    Shot("win");
+
+    Tap("btn_score_detail");
+    EXPECT_EQ(TextOf("txt_total_score"), fmt::format("Total: {}", total));
+    Shot("win_detail");
+    Tap("btn_global");
+    Tap("btn_publish");
+    WaitFor("ChooseLevelScene");
+    EXPECT_EQ(TextOf("txt_level_number"), std::to_string(kLevel + 2));
+    EXPECT_FALSE(IsVisible("txt_your_best_precent"));
+    Shot("start");
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(Player().Lives(), kFullLives);
+    EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
+    EXPECT_EQ(Levels().BestScore(kLevel), total);
+    EXPECT_EQ(Levels().BestPairs(kLevel), DataMgr::Instance().PairsCount(kLevel));
+}
+
+TEST_F(LevelEndings, AnOfferOfTimeLeftAloneLosesTheLevel)
+{
+    Play(kLevel);
+    MatchPairs(2);
+    RunOutOfTime();
+    EXPECT_EQ(TextOf("txt_redeem_buy"), "Buy time");
+    EXPECT_FALSE(IsVisible("txt_item_count"));
+    EXPECT_FALSE(CurrentAccount().mPlayerAnalyticsInfo().PaidStateSnap().empty());
+    Shot("time_up");
+    Wait(9);
+    EXPECT_EQ(TextOf("txt_time"), "0");
+    EXPECT_THAT(Popups(), ElementsAre("LevelTimeUp"));
+    Wait(1.5f);
+    EXPECT_THAT(Popups(), ElementsAre("LevelLoseScene"));
+    EXPECT_THAT(CurrentAccount().mPlayerAnalyticsInfo().PaidStateSnap(), IsEmpty());
+    ExpectSavedLoss(2);
+}
+
+TEST_F(LevelEndings, OneReshuffleIsFreeAndDecliningAnotherLosesTheLevel)
+{
+    Play(kLevel);
+    GiveItem(ItemType::Shuffle, 1);
+    MatchPairs(1);
+    for (const auto& [popup, itemsLeft] : {std::pair("LevelFreeShuffle", 1), {"LevelPropertyShuffle", 0}})
+    {
+        LevelManager::Instance().OnNeedReshuffle();
+        WaitFor(popup);
+        Shot(popup);
+        Tap("btn_reshuffle");
+        WaitForPlay();
+        EXPECT_THAT(Popups(), IsEmpty());
+        EXPECT_EQ(ItemCount(ItemType::Shuffle), itemsLeft);
+    }
+
+    LevelManager::Instance().OnNeedReshuffle();
+    WaitFor("LevelPropertyShuffle");
+    EXPECT_EQ(TextOf("txt_time"), "9");
+    EXPECT_TRUE(IsVisible("img_buy_btn"));
+    Tap("btn_close");
+    ExpectSavedLoss(1);
+}
+
+TEST_F(LevelEndings, ThePauseHoldsTheTimeAndQuittingLosesTheLevel)
+{
+    Play(kLevel);
+    Tap("btn_pause");
+    const std::int64_t timeLeft = Timer().GetRemainingMilliseconds();
+    Tap("btn_music");
+    EXPECT_TRUE(IsVisible("img_music_off"));
+    EXPECT_FALSE(IsVisible("img_sound_off"));
+    Shot("pause");
+    Tap("btn_store");
+    Tap("btn_close");
+    EXPECT_THAT(Popups(), ElementsAre("LevelPause"));
+    EXPECT_EQ(Timer().GetRemainingMilliseconds(), timeLeft);
+    Tap("btn_resume");
+    EXPECT_EQ(State(), LevelState::Level_Playing);
+
+    MatchPairs(3);
+    GiveUp();
+    ExpectSavedLoss(3);
+    EXPECT_FALSE(AudioManager::Instance().IsEnableBgm());
+}
+
+TEST_F(LevelEndings, ADeadEndWithAStarWinsAndReplayStartsOverInPlace)
+{
+    Play(kLevel);
+    const int pairs = DataMgr::Instance().PairsForStars(kLevel, 1);
+    MatchPairs(pairs);
+    LevelManager::Instance().OnDeadLevel();
+    WaitFor("LevelDead");
+    Shot("dead");
+    Tap("btn_continue");
+    WaitFor("LevelWinScene");
+    Wait(4);
+    EXPECT_TRUE(IsVisible("star_1"));
+    EXPECT_FALSE(IsVisible("star_2"));
+    EXPECT_EQ(Player().Lives(), kFullLives);
+
+    Tap("btn_replay");
+    WaitFor("ChooseLevelScene");
+    EXPECT_TRUE(IsVisible("img_get_star_1"));
+    EXPECT_FALSE(IsVisible("img_get_star_2"));
+    EXPECT_EQ(TextOf("txt_target_precent"), fmt::format("Target: {}%", DataMgr::Instance().Level(kLevel).star2));
+    Shot("start_again");
+    Tap("btn_play");
+    WaitForPlay();
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(TheBoard().GetStarPoint(), 0);
+    EXPECT_EQ(Player().Lives(), kFullLives - 1);
+}
+
+TEST_F(LevelEndings, TimeIsBoughtOnTheSpotAndTheOfferWaitsForThePurse)
+{
+    Play(kLevel);
+    const std::int64_t coins = Player().Coins();
+    const int price = ItemData::Instance().GetStoreItem(ItemType::Add60Seconds)->FinalPriceList.front();
+    ASSERT_GE(coins, price);
+    RunOutOfTime();
+    EXPECT_EQ(TextOf("txt_coins_amount"), std::to_string(price));
+
+    Player().SetCoins(price - 1);
+    Tap("btn_buy_time");
+    WaitFor("CoinsNotEnoughBox");
+    Wait(11);
+    Tap("btn_close");
+    EXPECT_THAT(Popups(), ElementsAre("LevelTimeUp"));
+
+    Player().SetCoins(coins);
+    Tap("btn_buy_time");
+    WaitFor("MessageBox");
+    Tap("btn_confirm");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(State(), LevelState::Level_Playing);
+    EXPECT_NEAR(Timer().GetRemainingMilliseconds(), 60000, 1000);
+    EXPECT_EQ(Player().Coins(), coins - price);
+    EXPECT_EQ(ItemCount(ItemType::Add60Seconds), 0);
+}
+
+TEST_F(LevelEndings, TheLastReadyAwardGoesIntoTheLevelAndOnlyThatIsSpent)
+{
+    using enum MissionInfo::MissionState;
+    LaunchOnMap(kLevelWithMissions);
+    PlayerMissionInfo& missions = CurrentAccount().mPlayerMissionInfo();
+    missions.CheckAndUnlockMission();
+    missions.Slot(MissionInfo::kMagnetSlot).ChangeState(Done);
+    missions.Slot(MissionInfo::kStarSlot).ChangeState(Done);
+
+    Tap(fmt::format("level_icon_{}", kLevelWithMissions));
+    WaitFor("ChooseLevelScene");
+    Shot("start_missions");
+    Tap("btn_play");
+    WaitForPlay();
+    EXPECT_EQ(missions.Slot(MissionInfo::kMagnetSlot).mMissionState(), Done);
+    EXPECT_EQ(missions.Slot(MissionInfo::kStarSlot).mMissionState(), Cooldown);
+    EXPECT_THAT(TheBoard().Tiles(), testing::Contains(testing::ResultOf([](const auto& tile) { return tile->Type; }, TileType::Star)));
+
+    Tap("btn_pause");
+    Shot("pause_missions");
+    Tap("btn_finish");
+    WaitFor("LevelLoseScene");
+    Shot("lose_missions");
+    Tap("btn_play_again");
+    EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));
+}
+
+TEST_F(LevelEndings, AResultWithoutTimeOrRecordShowsNeither)
+{
+    LaunchOnMap(kLevel);
+    EventCounter reRankings(Events::UpdateRankingCellData);
+    const int pairs = DataMgr::Instance().PairsForStars(0, 2);
+    SceneManager::Instance().PushScene(
+        "LevelWinScene",
+        {{"level", 0}, {"score", 700}, {"scoreSpeed", 0}, {"pairs", pairs}, {"remainTime", 0}, {"oldScore", 700}});
+    Wait(3);
+    EXPECT_EQ(TextOf("txt_score"), "700");
+    EXPECT_TRUE(IsVisible("star_2"));
+    EXPECT_FALSE(IsVisible("star_3"));
+    EXPECT_FALSE(IsVisible("img_high_score"));
+    EXPECT_EQ(reRankings.Count(), 0);
+    Tap("btn_score_detail");
+    EXPECT_EQ(TextOf("txt_score_detail"), fmt::format("Pairs ({}): 700", pairs));
+}
+
+} // namespace
