@@ -222,7 +222,7 @@ TEST_F(MapPopups, HelpOpensOnlyAWebAddress)
     for (const char* server : {R"({"noticeUrl": "https://help.example/"})", R"({"noticeUrl": "file:///etc/passwd"})",
                                R"({"noticeUrl": 7})", "{}"})
     {
-        OstCommon::AppCenter::Instance().SetCurrentServer(engine::Json::Parse(server));
+        OstCommon::AppCenter::Instance().SetCurrentServer(*engine::Json::Parse(server));
         Tap("btn_help");
     }
     const std::string builtIn = Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html";

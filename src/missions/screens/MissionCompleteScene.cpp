@@ -2,15 +2,13 @@
 
 #include "data/save/PrefStoreManager.h"
 #include "engine/ui/Widgets.h"
-#include "framework/Settings.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Sprites.h"
 #include "missions/MissionTexts.h"
 #include "missions/PlayerMissionInfo.h"
-#include "online/facebook/FacebookManager.h"
-#include "online/server/ServerConfig.h"
+#include "social/Sharing.h"
 #include "social/connect/FacebookConnect.h"
 #include "tutorials/MissionTutorialManager.h"
 
@@ -24,12 +22,9 @@ namespace
 
 void ShareAward(int slot)
 {
-    const Settings& settings = Settings::Instance();
-    const std::string serverPage = ServerConfig::Instance().Item("facebookUrl").value_or("");
-    FacebookManager::Instance().Share(
-        serverPage.empty() ? settings.Text("socialPageUrl") : serverPage, Text("mission_complete_share_title"),
-        Text("mission_complete_share_desc", MissionTexts::RewardName(slot)),
-        fmt::format("{}/cdn/fb_share_res/icon_share_3200{}.jpg", settings.Text("contentServerUrl"), slot + 1));
+    GameUtils::ShareNews(Text("mission_complete_share_title"),
+                         Text("mission_complete_share_desc", MissionTexts::RewardName(slot)),
+                         fmt::format("icon_share_3200{}", slot + 1));
 }
 
 } // namespace
