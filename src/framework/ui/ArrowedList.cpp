@@ -13,8 +13,6 @@ namespace
 using engine::NodeRef;
 using engine::Vec2;
 
-constexpr int kColumns = 4;
-constexpr int kCellsPerPage = 2 * kColumns;
 constexpr float kNearEnd = 0.001f; // of the way that the content can scroll
 constexpr Vec2 kLeftMiddle{0, 0.5f};
 constexpr Vec2 kTopCentre{0.5f, 1};
@@ -30,7 +28,7 @@ ArrowedList::ArrowedList(const Scene& scene)
     m_list->ValueChangedFunc = Guard([this](Vec2 position) { ShowArrows(position); });
 }
 
-void ArrowedList::FillPages(std::string_view cellMould, int count, CreateCell createCell)
+void ArrowedList::FillPages(std::string_view cellMould, int count, CreateCell createCell, Grid grid)
 {
     BeginFill(std::move(createCell), kLeftMiddle);
     if (count == 0)
@@ -38,14 +36,15 @@ void ArrowedList::FillPages(std::string_view cellMould, int count, CreateCell cr
 
     const Vec2 view = m_scrollView->GetNode().Size();
     const Vec2 cellSize = CellSize(cellMould);
+    const Vec2 pitch{view.x / static_cast<float>(grid.columns), view.y / static_cast<float>(grid.rows)};
+    const int cellsPerPage = grid.columns * grid.rows;
     for (int i = 0; i < count; ++i)
     {
-        const int column = i / kCellsPerPage * kColumns + i % kColumns;
-        const bool isTopRow = i % kCellsPerPage < kColumns;
-        AddCell(i, {(static_cast<float>(column) + 0.5f) * view.x / kColumns, (isTopRow ? view.y : -view.y) / 4},
-                cellSize);
+        const auto column = static_cast<float>(i / cellsPerPage * grid.columns + i % grid.columns);
+        const auto row = static_cast<float>(i % cellsPerPage / grid.columns);
+        AddCell(i, {(column + 0.5f) * pitch.x, view.y / 2 - (row + 0.5f) * pitch.y}, cellSize);
     }
-    const int pages = (count - 1) / kCellsPerPage + 1;
+    const int pages = (count - 1) / cellsPerPage + 1;
     m_list->EndFillList({static_cast<float>(pages) * view.x, m_scrollView->Content()->Size().y});
 }
 

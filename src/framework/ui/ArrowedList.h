@@ -19,10 +19,17 @@ public:
     // Makes the view of one cell under the content; the list then places it.
     using CreateCell = std::function<engine::NodeRef(const engine::NodeRef& content, int index)>;
 
+    // The cells of one page.
+    struct Grid
+    {
+        int columns;
+        int rows;
+    };
+
     explicit ArrowedList(const Scene& scene);
 
-    // Pages side by side, each as wide as the view and holding two rows of four. Cells are as large as that mould.
-    void FillPages(std::string_view cellMould, int count, CreateCell createCell);
+    // Pages side by side, each as wide as the view and filled row by row. Cells are as large as that mould.
+    void FillPages(std::string_view cellMould, int count, CreateCell createCell, Grid grid = {4, 2});
     void FillColumn(std::string_view cellMould, int count, CreateCell createCell);
     void Unload() { m_list->UnloadList(); }
 
