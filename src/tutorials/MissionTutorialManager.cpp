@@ -62,9 +62,11 @@ void MissionTutorialManager::CheckTutorialChooseLevel(const engine::NodeRef& pla
 {
     const auto leadTo = [&](int slot, const engine::NodeRef& tilesBorder, Step step, std::string_view overlay) {
         return IsDone(slot) &&
-               OpenIfDue(step, overlay, {{"sceneNode1", playBorder}, {"sceneNode2", tilesBorder}, {"callback", onPlay}});
+               OpenIfDue(step, overlay,
+                         {{"sceneNode1", playBorder}, {"sceneNode2", tilesBorder}, {"callback", onPlay}});
     };
-    if (!leadTo(MissionInfo::kClockSlot, clockTilesBorder, Step::ClockTileSelect, "MissionTutorialClockTileSelectScene"))
+    if (!leadTo(MissionInfo::kClockSlot, clockTilesBorder, Step::ClockTileSelect,
+                "MissionTutorialClockTileSelectScene"))
         leadTo(MissionInfo::kStarSlot, starTilesBorder, Step::StarTileSelect, "MissionTutorialStarTileSelectScene");
 }
 

@@ -248,7 +248,8 @@ TEST_F(LevelEndings, TheLastReadyAwardGoesIntoTheLevelAndOnlyThatIsSpent)
     WaitForPlay();
     EXPECT_EQ(missions.Slot(MissionInfo::kMagnetSlot).mMissionState(), Done);
     EXPECT_EQ(missions.Slot(MissionInfo::kStarSlot).mMissionState(), Cooldown);
-    EXPECT_THAT(TheBoard().Tiles(), testing::Contains(testing::ResultOf([](const auto& tile) { return tile->Type; }, TileType::Star)));
+    EXPECT_THAT(TheBoard().Tiles(),
+                testing::Contains(testing::ResultOf([](const auto& tile) { return tile->Type; }, TileType::Star)));
 
     Tap("btn_pause");
     Shot("pause_missions");

@@ -226,7 +226,8 @@ TEST_F(MapPopups, HelpOpensOnlyAWebAddress)
         Tap("btn_help");
     }
     const std::string builtIn = Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html";
-    EXPECT_THAT(engine::Device::Instance().OpenedUrls(), ElementsAre("https://help.example/", builtIn, builtIn, builtIn));
+    EXPECT_THAT(engine::Device::Instance().OpenedUrls(),
+                ElementsAre("https://help.example/", builtIn, builtIn, builtIn));
 }
 
 } // namespace

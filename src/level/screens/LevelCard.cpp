@@ -61,7 +61,8 @@ engine::Action LevelCard::AfterAd(ADManager::AdLocation location, engine::Action
 
 void LevelCard::OfferLives(engine::Action onBought)
 {
-    SceneManager::Instance().PushScene("AskForLifeScene", {{"type", kBuyAndPlayPanel}, {"callback", std::move(onBought)}});
+    SceneManager::Instance().PushScene("AskForLifeScene",
+                                       {{"type", kBuyAndPlayPanel}, {"callback", std::move(onBought)}});
 }
 
 void LevelCard::DidOut()

@@ -7,5 +7,6 @@ LevelDead::LevelDead() : LevelPopup("UI/GameScene/game_end_info") {}
 void LevelDead::Create()
 {
     LevelPopup::Create();
-    AddButtonAction("btn_continue", [this] { LeaveThen([] { LevelManager::Instance().OnExitLevel(ExitType::NoMoreMove); }); });
+    AddButtonAction("btn_continue",
+                    [this] { LeaveThen([] { LevelManager::Instance().OnExitLevel(ExitType::NoMoreMove); }); });
 }

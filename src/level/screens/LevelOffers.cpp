@@ -12,7 +12,7 @@
 #include "framework/text/TextData.h"
 #include "level/LevelManager.h"
 #include "online/server/KeyActions.h"
-#include "store/ShopScene.h"
+#include "store/shop/ShopScene.h"
 
 using namespace Vantrel;
 using engine::Label;

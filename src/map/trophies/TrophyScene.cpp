@@ -30,7 +30,9 @@ void TrophyScene::Enter(const SceneData& data)
 void TrophyScene::FillItemList()
 {
     const auto count = static_cast<int>(AchievementData::Instance().Achievements().size());
-    const auto createCell = [this](const engine::NodeRef& parent, int index) { return CreateItemListCell(parent, index); };
+    const auto createCell = [this](const engine::NodeRef& parent, int index) {
+        return CreateItemListCell(parent, index);
+    };
     m_contentList->FillPages(TrophyItemCell::kMould, count, createCell, kPage);
 }
 

@@ -1,11 +1,9 @@
 #include "social/results/FriendPassedScene.h"
 
 #include "engine/ui/Widgets.h"
-#include "framework/Settings.h"
 #include "framework/text/TextData.h"
-#include "online/facebook/FacebookManager.h"
-#include "online/server/ServerConfig.h"
 #include "social/Friends.h"
+#include "social/Sharing.h"
 
 #include <fmt/format.h>
 
@@ -16,12 +14,8 @@ namespace
 
 void SharePassedLevel(int level)
 {
-    const Settings& settings = Settings::Instance();
-    const std::string page = ServerConfig::Instance().Item("facebookUrl").value_or("");
-    FacebookManager::Instance().Share(
-        page.empty() ? settings.Text("socialPageUrl") : page, Text("friend_passed_share_title"),
-        Text("friend_passed_share_desc", level + 1),
-        fmt::format("{}/cdn/fb_share_res/levels/icon_share_level{}.jpg", settings.Text("contentServerUrl"), level));
+    GameUtils::ShareNews(Text("friend_passed_share_title"), Text("friend_passed_share_desc", level + 1),
+                         fmt::format("levels/icon_share_level{}", level));
 }
 
 } // namespace
