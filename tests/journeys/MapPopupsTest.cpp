@@ -5,6 +5,7 @@
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/ItemType.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "framework/Settings.h"
