@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "framework/Log.h"
 #include "framework/Settings.h"
@@ -17,9 +18,19 @@ using namespace Vantrel;
 namespace
 {
 
+// The user centre knows a guest by its device, so a save that moves to another folder or computer takes that along.
+void KeepDeviceIdWithTheSave(engine::Device& device)
+{
+    constexpr std::string_view kKey = "DeviceId";
+    engine::Prefs& prefs = engine::Prefs::Instance();
+    device.SetUniqueIdentifier(prefs.GetString(kKey, device.UniqueIdentifier()));
+    prefs.SetString(kKey, device.UniqueIdentifier());
+}
+
 void SetUpDevice(const LaunchOptions& options)
 {
     engine::Device& device = engine::Device::Instance();
+    KeepDeviceIdWithTheSave(device);
     if (!options.language.empty())
         device.SetSystemLanguage(options.language);
     if (options.clock)
