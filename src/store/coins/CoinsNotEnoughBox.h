@@ -2,7 +2,7 @@
 
 #include "framework/scenes/Popup.h"
 
-// Says that the coins do not reach, and leads to the coin store.
+// Says that there are too few coins, and leads to the coin store.
 class CoinsNotEnoughBox final : public Vantrel::Popup
 {
 public:

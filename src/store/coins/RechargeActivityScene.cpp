@@ -29,6 +29,13 @@ RechargeActivityInfo& Offer()
     return CurrentAccount().mRechargeActivityInfo();
 }
 
+// A guest has no name to be greeted by.
+std::string PlayerName()
+{
+    const std::string name = CurrentAccount().mAccountBaseInfo().Name();
+    return name.empty() ? Text("nameless_player") : name;
+}
+
 bool HasControl(const std::string& mouldPath, std::string_view control)
 {
     const MouldPtr mould = MouldManager::Instance().GetMould(mouldPath, kCacheGroup);
@@ -68,8 +75,7 @@ void RechargeActivityScene::Create()
 void RechargeActivityScene::Enter(const SceneData& data)
 {
     CoinSalePopup::Enter(data);
-    Require<Label>("txt_congratulations_name")
-        ->SetText(Text("congratulations_name", CurrentAccount().mAccountBaseInfo().Name()));
+    Require<Label>("txt_congratulations_name")->SetText(Text("congratulations_name", PlayerName()));
     WithCatalogue([this] { FillCells(); });
 }
 
