@@ -1,0 +1,551 @@
+#include "data/records/AccountBaseInfo.h"
+#include "data/records/ConsumeInfo.h"
+#include "data/records/PlayerAnalyticsInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "engine/assets/Resources.h"
+#include "framework/Settings.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/text/TextData.h"
+#include "framework/ui/Dialogs.h"
+#include "map/MainScenePopupStateMachine.h"
+#include "online/device/LocalNotificationManager.h"
+#include "online/facebook/FacebookManager.h"
+#include "online/login/LoginGuard.h"
+#include "online/login/StartAndLoginManager.h"
+#include "online/platform/UserCenter.h"
+#include "online/server/HttpClient.h"
+#include "online/server/KeyActions.h"
+#include "support/Command.h"
+#include "support/LevelJourney.h"
+#include "support/ScriptedServers.h"
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Vantrel::Text;
+
+namespace
+{
+
+using AccountType = AccountBaseInfo::AccountType;
+
+constexpr float kHour = 3600;
+
+// The whole game against the real local services, with a hand on the wire between them.
+class OnlineJourney : public LevelJourney
+{
+protected:
+    void BeforeFirstFrame() override { m_wire.Attach(); }
+
+    static StartAndLoginManager& Login() { return StartAndLoginManager::Instance(); }
+    static AccountBaseInfo& Identity() { return CurrentAccount().mAccountBaseInfo(); }
+    static int LevelUnlocked() { return CurrentAccount().mPlayerLevelInfo().LevelUnlocked(); }
+    static std::int64_t Coins() { return CurrentAccount().mPlayerBaseInfo().Coins(); }
+
+    void ToTitle()
+    {
+        Restart();
+        WaitFor("StartScene");
+    }
+
+    // As the play button does, but staying on the title screen. Gives the reason of a failure.
+    std::string LogIn()
+    {
+        const auto outcome = std::make_shared<std::optional<std::string>>();
+        Login().CheckStartAndLogin([outcome] { *outcome = "ok"; },
+                                   [outcome](const std::string& reason) { *outcome = reason; }, true);
+        WaitUntil("the login's end", [&] { return outcome->has_value(); });
+        WaitForReplies();
+        return **outcome;
+    }
+
+    void PlayAsNewPlayer()
+    {
+        using Step = TutorialInfo::TutorialStep;
+        for (int step = static_cast<int>(Step::BaseAndScore); step <= static_cast<int>(Step::Reshuffle); ++step)
+            CurrentAccount().mTutorialInfo().SetFinish(static_cast<Step>(step));
+        Tap("btn_play");
+        WaitForPlay();
+    }
+
+    void WinLevel()
+    {
+        const int level = LevelUnlocked();
+        ClearBoard();
+        WaitUntil("the win", [&] { return LevelUnlocked() > level; });
+        WaitForReplies();
+    }
+
+    // A guest who has passed that many levels, all of them known to the server.
+    void BecomeGuestAtLevel(int level)
+    {
+        ASSERT_EQ(LogIn(), "ok");
+        for (int won = 0; won < level; ++won)
+            CurrentAccount().mPlayerLevelInfo().UpdateLevel(won, 100 + won, DataMgr::Instance().PairsCount(won));
+        CurrentAccount().Save(SaveMask::All);
+        HttpClient::SyncData(CurrentAccount(), {}, {}, false);
+        WaitForReplies();
+    }
+
+    void ConnectAs(std::string_view name)
+    {
+        Tap("btn_facebook");
+        LogInToFriendsAs(name);
+        Wait(0.5f);
+    }
+
+    void Dismiss(const std::string& message)
+    {
+        WaitFor("MessageBox");
+        EXPECT_EQ(TextOf("txt_content"), message);
+        Tap("btn_confirm");
+    }
+
+    void ReturnAfter(float seconds)
+    {
+        Do("background");
+        Drive().Skip(seconds);
+        Do("foreground");
+        WaitForReplies();
+    }
+
+    // Publishes the game's own table of settings and its English texts, each with one change.
+    void PublishUpdate(const std::string& gameConfigMember, const Json& value, std::string_view options = "")
+    {
+        const auto builtIn = [](const char* file) {
+            return Json::Parse(engine::ReadFile(engine::Resources::Instance().ContentFolder() / file).value()).value();
+        };
+        Json table = builtIn("Data/game_config.json");
+        table.Edit("root").Edit("game_config").Edit(std::size_t{0}).Set(gameConfigMember, value);
+        Json texts = builtIn("Text/English.json");
+        texts.Edit("root").Set("start_play", "Off we go");
+
+        WriteFile(m_folder / "update/Data/game_config.json", table.Dump());
+        WriteFile(m_folder / "update/Text/English.json", texts.Dump());
+        RunCommand(fmt::format("python3 -B '{}/tools/content/make_update.py' '{}' '*' --content '{}' {}",
+                               TESSORIN_SOURCE_DIR, (m_options.servicesDir / "resources").string(),
+                               (m_folder / "update").string(), options));
+    }
+
+    void AnnounceNewVersion(int updateState)
+    {
+        m_options.settings.Set("appUpdate", Json::Object({{"updateState", updateState},
+                                                          {"newVersion", 1.9},
+                                                          {"marketUrl", "https://store.example/"},
+                                                          {"downloadUrl", ""},
+                                                          {"evaluateUrl", ""}}));
+    }
+
+    ScriptedServers m_wire;
+};
+
+// --- Getting in
+
+TEST_F(OnlineJourney, NewGuestLogsInAndItsProgressReachesTheServer)
+{
+    ToTitle();
+    Shot("start");
+    PlayAsNewPlayer();
+    EXPECT_EQ(LevelManager::Instance().LevelIndex(), 0);
+    EXPECT_EQ(Identity().mAccountType(), AccountType::Guest);
+    EXPECT_EQ(Coins(), CoinsOnServer());
+    const std::int64_t uid = Identity().Uid();
+
+    WinLevel();
+    EXPECT_EQ(PlayerOnServer()["levelUnlocked"].AsInt(), 1);
+
+    ToTitle();
+    Tap("btn_play");
+    WaitUntil("the map", [] { return Vantrel::SceneManager::Instance().CurrentSceneName() == "MainScene"; });
+    EXPECT_TRUE(Login().IsLogin());
+    EXPECT_EQ(Identity().Uid(), uid);
+    EXPECT_EQ(m_wire.Count("register_guest"), 1);
+}
+
+TEST_F(OnlineJourney, OfflineTheGameAsksNothingAndCatchesUpLater)
+{
+    m_options.isOffline = true;
+    Launch();
+    WaitFor("StartScene", 0.2f);
+    PlayAsNewPlayer();
+    EXPECT_THAT(Popups(), IsEmpty());
+    WinLevel();
+    EXPECT_THAT(m_wire.Names(), IsEmpty());
+    const int offlineScore = CurrentAccount().mPlayerLevelInfo().BestScore(0);
+
+    m_options.isOffline = false;
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(0), offlineScore);
+    EnterLevel(1);
+    WinLevel();
+    EXPECT_EQ(PlayerOnServer()["levelUnlocked"].AsInt(), 2);
+    EXPECT_FALSE(CurrentAccount().mPlayerLevelInfo().NeedSync());
+}
+
+TEST_F(OnlineJourney, WithTheServersDownThePlayerStillGetsIn)
+{
+    ToTitle();
+    m_options.appCentreUrl = Vantrel::Settings::Instance().Text("appCentreUrl"); // dies with this run
+    ToTitle();
+    PlayAsNewPlayer();
+
+    EXPECT_FALSE(Login().IsLogin());
+    EXPECT_FALSE(UIUtils::IsShowWaiting());
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(OnlineJourney, SlowOrSenselessServersNeverLeaveThePlayerWaiting)
+{
+    m_wire.LoseReply("app_start");
+    Launch();
+    Wait(1);
+    Shot("splash_waiting");
+    WaitFor("StartScene");
+    EXPECT_FALSE(UIUtils::IsShowWaiting());
+
+    const std::pair<const char*, const char*> steps[] = {{"app_start", "app_start_failed:-1&"},
+                                                         {"register_guest", "user_register_guest_failed:-1&"},
+                                                         {"getPlayerInfo", "get_player_info_failed:-1"},
+                                                         {"guest_login", "user_guest_login_failed:-1&"}};
+    for (const auto& [request, reason] : steps)
+    {
+        for (const bool isSlow : {true, false})
+        {
+            m_wire.Reset();
+            m_wire.AnswerText(request, R"({"code":0,"data":[])");
+            if (isSlow)
+                m_wire.LoseReply(request);
+            EXPECT_THAT(LogIn(), testing::StartsWith(reason));
+            EXPECT_FALSE(UIUtils::IsShowWaiting()) << request;
+            if (request == std::string_view("getPlayerInfo"))
+                Dismiss(Text("common_network_error"));
+        }
+    }
+
+    m_wire.Reset();
+    m_wire.AnswerPacked("getPlayerInfo", R"({"error":0,"data":{"bucks":"many","levelUnlocked":[],"serverConfig":3,
+        "levelInfoData":[[1]],"tokenGiftSentList":{},"GUID":1}})");
+    EXPECT_EQ(LogIn(), "ok");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(LevelUnlocked(), 0);
+}
+
+TEST_F(OnlineJourney, CommonErrorsShowTheirMessageOrEndTheLogin)
+{
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    int failures = 0;
+    const auto send = [&](const char* reply, bool showWaiting) {
+        m_wire.AnswerPacked("getInviteInfo", reply);
+        HttpClient::GetInviteInfo({}, [&](int) { ++failures; }, showWaiting);
+        WaitForReplies();
+    };
+
+    const std::pair<const char*, std::string> messages[] = {
+        {R"({"error":9001})", Text("server_exception_error")},
+        {R"({"error":6001,"errorMsg":""})", Text("server_exception_error")},
+        {R"({"error":6005,"errorMsg":"Back at {0} noon"})", "Back at {0} noon"},
+        {R"({"error":6004})", Text("error_msg_5004")},
+        {R"({"error":6006})", Text("error_msg_5006")}};
+    for (const auto& [reply, message] : messages)
+    {
+        send(reply, true);
+        Dismiss(message);
+    }
+    send(R"({"error":6002})", true);
+    send(R"({"error":9001})", false);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(failures, 7);
+
+    send(R"({"error":6007})", false);
+    WaitFor("StartScene");
+    EXPECT_EQ(failures, 7);
+    EXPECT_FALSE(Login().IsLogin());
+    EXPECT_EQ(m_wire.Count("app_start"), 2);
+    EXPECT_EQ(LogIn(), "ok");
+}
+
+TEST_F(OnlineJourney, CoinActionsWaitForALogin)
+{
+    ToTitle();
+    std::string outcome;
+    const auto guard = [&] { GameUtils::SyncCallProtocol([&] { outcome += "go "; }, [&] { outcome += "no "; }); };
+
+    Do("network off");
+    guard();
+    Dismiss(Text("network_not_reachable"));
+    Do("network on");
+    m_wire.Refuse("register_guest");
+    guard();
+    Dismiss(Text("server_exception_error"));
+    EXPECT_EQ(outcome, "no ");
+
+    m_wire.Reset();
+    guard();
+    guard(); // dropped, since the first is under way
+    WaitForReplies();
+    EXPECT_EQ(outcome, "no go ");
+}
+
+TEST_F(OnlineJourney, KeyActionsGoOutUntilTheServerHasThem)
+{
+    ToTitle();
+    const auto sent = [&] { return m_wire.LastBody("syncKeyActionLog")["command"]["actions"].Size(); };
+    GameUtils::AddKeyAction(KeyAction::PausePopup, 1);
+    ASSERT_EQ(LogIn(), "ok");
+    m_wire.Refuse("syncKeyActionLog");
+    GameUtils::AddKeyAction(KeyAction::PausePopup, 2);
+    WaitForReplies();
+
+    m_wire.Reset();
+    GameUtils::AddKeyAction(KeyAction::PausePopup, 3);
+    EXPECT_EQ(sent(), 3u);
+    WaitForReplies();
+    GameUtils::AddKeyAction(KeyAction::PausePopup, 4);
+    EXPECT_EQ(sent(), 1u);
+}
+
+// --- The social account
+
+TEST_F(OnlineJourney, SecondDeviceGetsTheProgressOfTheSameSocialAccount)
+{
+    ToTitle();
+    BecomeGuestAtLevel(3);
+    const std::int64_t uid = Identity().Uid();
+    ConnectAs("Ann Lee");
+    EXPECT_EQ(TextOf("str_facebook"), Text("facebook_logout"));
+    EXPECT_EQ(Identity().Uid(), uid);
+    const std::int64_t coins = Coins();
+
+    SwitchToDevice("tablet");
+    ConnectAs("Ann Lee");
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(Identity().Uid(), uid);
+    EXPECT_EQ(Identity().Name(), "Ann Lee");
+    EXPECT_EQ(LevelUnlocked(), 3);
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(2), 102);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(OnlineJourney, GuestWithProgressIsAskedBeforeAnotherGameReplacesIt)
+{
+    ToTitle();
+    BecomeGuestAtLevel(3);
+    ConnectAs("Ann Lee");
+    SwitchToDevice("tablet");
+    WaitFor("StartScene");
+    BecomeGuestAtLevel(5);
+    const std::int64_t guestUid = Identity().Uid();
+
+    ConnectAs("Ann Lee");
+    Shot("ask_to_switch");
+    EXPECT_EQ(TextOf("txt_content"), Text("facebook_login_loss_local_profile"));
+    Tap("btn_cancel");
+    Dismiss(Text("facebook_login_cancelled"));
+    EXPECT_FALSE(Login().IsLogin());
+    EXPECT_FALSE(FacebookManager::Instance().IsLoggedIn());
+    EXPECT_EQ(OstCommon::UserCenter::Instance().LoginedUser(), nullptr);
+    EXPECT_EQ(Identity().Uid(), guestUid);
+    EXPECT_EQ(LevelUnlocked(), 5);
+
+    const int version = HttpClient::AccoutRequestVersion();
+    ConnectAs("Ann Lee");
+    Tap("btn_confirm");
+    EXPECT_TRUE(Login().IsLogin());
+    EXPECT_GT(HttpClient::AccoutRequestVersion(), version);
+    EXPECT_EQ(LevelUnlocked(), 3);
+}
+
+TEST_F(OnlineJourney, TwoPeopleShareADeviceAndEachKeepsTheirGame)
+{
+    ToTitle();
+    BecomeGuestAtLevel(3);
+    ConnectAs("Ann Lee");
+    // Only this device knows of items.
+    GiveItem("30001", 9);
+    CurrentAccount().Save(SaveMask::PlayerItems);
+
+    Tap("btn_facebook");
+    EXPECT_EQ(TextOf("str_facebook"), Text("connect"));
+    ConnectAs("Bo Ray");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(LevelUnlocked(), 0);
+    EXPECT_NE(ItemCount("30001"), 9);
+
+    Tap("btn_facebook");
+    ConnectAs("Ann Lee");
+    EXPECT_EQ(LevelUnlocked(), 3);
+    EXPECT_EQ(ItemCount("30001"), 9);
+}
+
+TEST_F(OnlineJourney, ConnectingThatFailsSaysSoAndLeavesNoWaitingScreen)
+{
+    ToTitle();
+    Tap("btn_facebook");
+    Tap("btn_cancel_login");
+    Dismiss(Text("facebook_login_cancelled"));
+
+    m_wire.AnswerText("connect_login", R"({"code":3001,"message":"Closed"})");
+    ConnectAs("Ann Lee");
+    Dismiss(Text("facebook_login_failed_with_message", 3001, "Closed"));
+    EXPECT_EQ(Identity().mAccountType(), AccountType::Local);
+
+    m_wire.Reset();
+    m_wire.AnswerPacked("getPlayerInfo", R"({"error":6007})");
+    m_wire.Refuse("app_start");
+    ConnectAs("Ann Lee");
+    WaitFor("StartScene");
+    EXPECT_TRUE(CanTap("btn_play"));
+}
+
+TEST_F(OnlineJourney, PlayGamesButtonIsOfferedUntilItHasBeenUsed)
+{
+    ToTitle();
+    Tap("btn_google_play");
+    EXPECT_FALSE(IsVisible("btn_google_play"));
+    ToTitle();
+    EXPECT_FALSE(IsVisible("btn_google_play"));
+}
+
+// --- Spending
+
+TEST_F(OnlineJourney, SpendWhoseReplyIsLostIsSettledOnceAtTheNextLogin)
+{
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    const std::int64_t coins = Coins();
+    const int served = ItemCount("30001");
+    const int unserved = ItemCount("30002");
+
+    m_wire.LoseReply("buyItem");
+    HttpClient::BuyItem("30001", 1, 1, 16, {}, {}, true);
+    Dismiss(Text("common_network_error"));
+    m_wire.Reset();
+    m_wire.Refuse("buyItem");
+    HttpClient::BuyItem("30002", 1, 1, 10, {}, {}, false);
+    WaitForReplies();
+    const std::int64_t coinsLeft = CoinsOnServer();
+    EXPECT_LT(coinsLeft, coins);
+    EXPECT_EQ(ItemCount("30001"), served);
+
+    for (int run = 0; run < 2; ++run)
+    {
+        ToTitle();
+        ASSERT_EQ(LogIn(), "ok");
+        EXPECT_EQ(ItemCount("30001"), served + 3);
+        EXPECT_EQ(ItemCount("30002"), unserved);
+        EXPECT_EQ(Coins(), coinsLeft);
+    }
+    EXPECT_THAT(CurrentAccount().mConsumeInfo().ConsumeGuidMap(), IsEmpty());
+}
+
+// --- Updates
+
+TEST_F(OnlineJourney, DataUpdateReplacesATableAndATextEvenWhenInterrupted)
+{
+    ToTitle();
+    PublishUpdate("login_cooldown_hour", 77);
+    m_wire.LoseReply("text_english");
+    Restart();
+    WaitUntil("the texts' download", [&] { return m_wire.Count("text_english") == 1; });
+    Shot("splash_download");
+    ASSERT_EQ(m_wire.Count("data_game_config"), 1);
+
+    // Half an update is no update.
+    m_options.isOffline = true;
+    ToTitle();
+    EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+
+    m_wire.Reset();
+    for (const bool isOffline : {false, true})
+    {
+        m_options.isOffline = isOffline;
+        ToTitle();
+        EXPECT_EQ(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+        EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+    }
+    EXPECT_EQ(m_wire.Count("data_game_config"), 0);
+}
+
+TEST_F(OnlineJourney, OnlyAnUnforcedDataUpdateCanBeDeclined)
+{
+    ToTitle();
+    PublishUpdate("kick_version", 2, "--alert-version 2 --force-version 1");
+    Restart();
+    WaitFor("MessageBoxTwoButton");
+    Shot("ask_to_download");
+    Tap("btn_cancel");
+    EXPECT_EQ(TextOf("str_start_play"), "Play");
+
+    PublishUpdate("kick_version", 2, "--alert-version 2 --force-version 2");
+    Restart();
+    Tap("btn_cancel");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("MessageBoxTwoButton"));
+    Tap("btn_confirm");
+    EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+}
+
+TEST_F(OnlineJourney, UpdateWithABrokenTableGivesWayToTheShippedData)
+{
+    ToTitle();
+    PublishUpdate("kick_version", "soon");
+    ToTitle();
+    EXPECT_EQ(m_wire.Count("data_game_config"), 1);
+    EXPECT_EQ(DataMgr::Instance().LoadError(), "");
+    EXPECT_EQ(TextOf("str_start_play"), "Play");
+}
+
+TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)
+{
+    AnnounceNewVersion(1);
+    Launch();
+    Tap("btn_cancel");
+    WaitFor("StartScene");
+    EXPECT_FALSE(engine::Application::IsQuitting());
+
+    AnnounceNewVersion(2);
+    Restart();
+    Dismiss(Text("app_force_update"));
+    EXPECT_TRUE(engine::Application::IsQuitting());
+    EXPECT_THAT(engine::Device::Instance().OpenedUrls(), ElementsAre("https://store.example/"));
+}
+
+// --- The background
+
+TEST_F(OnlineJourney, ReturnFromTheBackgroundRefreshesOncePerCooldown)
+{
+    ToTitle();
+    const float cooldown = kHour * static_cast<float>(DataMgr::Instance().GameConfig().loginCooldownHour);
+    const auto& reminders = LocalNotificationManager::Instance().LocalPushData();
+    ReturnAfter(cooldown - 60);
+    EXPECT_FALSE(Login().IsLogin());
+    EXPECT_EQ(reminders.size(), 2u);
+
+    Do("network off");
+    CurrentAccount().mPlayerBaseInfo().DecreaseLife();
+    ReturnAfter(kHour);
+    EXPECT_EQ(reminders.size(), 3u);
+
+    Do("network on");
+    ReturnAfter(1);
+    ReturnAfter(1);
+    EXPECT_EQ(m_wire.Count("refreshPlayerInfo"), 1);
+    EXPECT_FALSE(MainScenePopupStateMachine::Instance().IsLogout());
+
+    m_wire.AnswerPacked("refreshPlayerInfo", R"({"error":0,"data":{"bucks":321,"serverConfig":{"kickVersion":"99"}}})");
+    ReturnAfter(cooldown);
+    EXPECT_TRUE(MainScenePopupStateMachine::Instance().IsLogout());
+    ToTitle();
+    EXPECT_EQ(Coins(), 321);
+}
+
+} // namespace
