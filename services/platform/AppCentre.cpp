@@ -9,8 +9,9 @@ namespace
 {
 
 constexpr int kServerId = 1;
+// The game registers a device's accounts by environment; without one it could not return to an earlier account.
+constexpr int kEnvironment = 1;
 
-// There is no "environment": the game keeps one account for each, and must find the same one when it starts offline.
 Json AppStart(Context& context, const Form&)
 {
     const Json server = Json::Object({{"serverId", kServerId},
@@ -22,7 +23,7 @@ Json AppStart(Context& context, const Form&)
 
     Json reply = context.settings.appUpdate;
     reply.Set("ucUrl", context.address).Set("payUrl", context.address).Set("csUrl", HelpUrl(context));
-    reply.Set("servers", Json::Array({server})).Set("ads", Json::Object());
+    reply.Set("servers", Json::Array({server})).Set("ads", Json::Object()).Set("environment", kEnvironment);
     if (const auto update = DescribeDataUpdate(context))
         reply.Set("resources", Json::Array({*update}));
     return reply;

@@ -17,6 +17,7 @@
 #include "framework/ui/Dialogs.h"
 #include "level/TileType.h"
 #include "map/MainScenePopupStateMachine.h"
+#include "map/PendingRequests.h"
 #include "online/device/GameStartTime.h"
 #include "online/device/SocialManager.h"
 #include "online/facebook/FacebookManager.h"
@@ -39,11 +40,8 @@ bool IsPlayingWithFriends()
            CurrentAccount().mAccountBaseInfo().mAccountType() == AccountBaseInfo::AccountType::Facebook;
 }
 
-void TakeAppRequests(const std::string& rawResult)
+void AnnounceRequests(const Json& requests)
 {
-    const Json requests = Json::Parse(rawResult).value();
-    GameUtils::CheckAreaUnlock(requests);
-    GameUtils::CheckInvite(requests);
     if (requests["data"].Size() == 0)
         return;
 
@@ -128,7 +126,7 @@ void StartScene::EnterGame()
     SceneManager& scenes = SceneManager::Instance();
     scenes.FreeSceneGroup(kLoginCacheGroup);
     StartAndLoginManager::RequestFriendLists();
-    FacebookManager::Instance().CheckAppRequest(TakeAppRequests);
+    CollectPendingRequests(AnnounceRequests, {});
     ItemData::Instance().UpdateStoreItemsFinalPrice();
     CurrentAccount().mPlayerAnalyticsInfo().SetLevelCompleteMinLevel();
 
