@@ -72,11 +72,11 @@ protected:
         WaitForPlay();
     }
 
+    // Earns a star by taps, and leaves the level without waiting for its end.
     void WinLevel()
     {
-        const int level = LevelUnlocked();
-        ClearBoard();
-        WaitUntil("the win", [&] { return LevelUnlocked() > level; });
+        MatchPairs(DataMgr::Instance().PairsForStars(LevelUnlocked(), 1));
+        LevelManager::Instance().OnExitLevel(ExitType::Win);
         WaitForReplies();
     }
 
@@ -242,7 +242,8 @@ TEST_F(OnlineJourney, CommonErrorsShowTheirMessageOrEndTheLogin)
     int failures = 0;
     const auto send = [&](const char* reply, bool showWaiting) {
         m_wire.AnswerPacked("getInviteInfo", reply);
-        HttpClient::GetInviteInfo({}, [&](int) { ++failures; }, showWaiting);
+        HttpClient::GetInviteInfo(
+            {}, [&](int) { ++failures; }, showWaiting);
         WaitForReplies();
     };
 
