@@ -244,7 +244,13 @@ void LevelManager::EnterState(int param)
 
 void LevelManager::PauseLevel()
 {
-    if (IsLevelUnderWay() && m_levelState != Level_Shuffle)
+    if (!IsLevelUnderWay() || m_levelState == Level_Shuffle)
+        return;
+
+    // A replay that waits for a reshuffle is paused already, and its viewer needs the popup to get out.
+    if (m_levelState == Level_Pause && !SceneManager::Instance().HasPopUpScene())
+        EnterState(0);
+    else
         ChangeState(Level_Pause);
 }
 

@@ -1,3 +1,4 @@
+#include "data/tables/StarThresholds.h"
 #include "engine/formats/Json.h"
 #include "framework/random/GameRandom.h"
 #include "level/rules/Board.h"
@@ -169,6 +170,12 @@ TEST(SpecialTileCounts, RoundInSinglePrecision)
         EXPECT_TRUE(SpecialTiles::IsFriendDue(total, due)) << total;
     }
     EXPECT_FALSE(SpecialTiles::IsFriendDue(11, 11));
+}
+
+TEST(StarThresholds, ProgressRunsFromStarToStarAndSurvivesEqualThresholds)
+{
+    EXPECT_FLOAT_EQ(StarThresholds(72, 60, 80).ProgressTowards(2, 51), 0.5f);
+    EXPECT_FLOAT_EQ(StarThresholds(6, 70, 80).ProgressTowards(2, 5), 1);
 }
 
 LevelLayout Read(std::string_view text)

@@ -175,6 +175,16 @@ TEST_F(Replay, CutsLongGapsAndEndsAtAnUnknownCommand)
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Replay, TheViewerCanLeaveOneThatWaitsInVainForAReshuffle)
+{
+    EnterLevel(kLevel, {{"replay", "0:0,987,-1"}});
+    LevelManager::Instance().OnNeedReshuffle();
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    Tap("btn_pause");
+    Tap("btn_finish");
+    EXPECT_EQ(State(), LevelState::Level_End);
+}
+
 TEST_F(Replay, StopsWithItsLevelAndAMalformedOneLeavesTheLevelToThePlayer)
 {
     Start({{"replay", "0:0,987,-1;8:3000,1000"}});
