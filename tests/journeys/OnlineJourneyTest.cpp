@@ -271,6 +271,23 @@ TEST_F(OnlineJourney, CommonErrorsShowTheirMessageOrEndTheLogin)
     EXPECT_EQ(LogIn(), "ok");
 }
 
+TEST_F(OnlineJourney, LoginEndedInTheMiddleOfALevelLeavesNothingOfItBehind)
+{
+    ToTitle();
+    PlayAsNewPlayer();
+    MatchPairs(1);
+    m_wire.AnswerPacked("getInviteInfo", R"({"error":6007})");
+    HttpClient::GetInviteInfo({}, {}, false);
+    WaitFor("StartScene");
+
+    Wait(static_cast<float>(DataMgr::Instance().Level(0).time) + 5);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_FALSE(LevelManager::Instance().CurrentLevel());
+    PlayAsNewPlayer();
+    WinLevel();
+    EXPECT_EQ(LevelUnlocked(), 1);
+}
+
 TEST_F(OnlineJourney, CoinActionsWaitForALogin)
 {
     ToTitle();
@@ -405,6 +422,28 @@ TEST_F(OnlineJourney, ConnectingThatFailsSaysSoAndLeavesNoWaitingScreen)
     ConnectAs("Ann Lee");
     WaitFor("StartScene");
     EXPECT_TRUE(CanTap("btn_play"));
+}
+
+TEST_F(OnlineJourney, ConnectingInTheGameTellsWhetherTheAccountWasKept)
+{
+    ToTitle();
+    BecomeGuestAtLevel(3);
+    std::string outcome;
+    const auto connect = [&] {
+        Login().LoginAndBindInGame([&] { outcome += "kept "; }, [&] { outcome += "replaced "; },
+                                   [&] { outcome += "failed "; });
+    };
+
+    connect();
+    LogInToFriendsAs("Ann Lee");
+    m_wire.Reset();
+    connect();
+    EXPECT_THAT(m_wire.Names(), IsEmpty());
+
+    Login().FacebookLogout();
+    connect();
+    LogInToFriendsAs("Bo Ray");
+    EXPECT_EQ(outcome, "kept kept replaced ");
 }
 
 TEST_F(OnlineJourney, PlayGamesButtonIsOfferedUntilItHasBeenUsed)
