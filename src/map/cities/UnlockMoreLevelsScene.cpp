@@ -1,7 +1,6 @@
 #include "map/cities/UnlockMoreLevelsScene.h"
 
 #include "data/records/CityUnlockInfo.h"
-#include "data/records/PlayerBaseInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/social/PlayerData.h"
@@ -12,7 +11,6 @@
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
-#include "framework/ui/Dialogs.h"
 #include "framework/ui/Sprites.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
@@ -20,6 +18,7 @@
 #include "online/server/ProgressSync.h"
 #include "social/Friends.h"
 #include "social/connect/FacebookConnect.h"
+#include "store/CoinSpend.h"
 
 #include <algorithm>
 
@@ -140,19 +139,11 @@ void UnlockMoreLevelsScene::OnBuy()
 
 void UnlockMoreLevelsScene::Buy()
 {
-    if (CurrentAccount().mPlayerBaseInfo().Coins() < Price())
-        return UIUtils::ShowCoinsNotEnough();
-
-    const auto onBought = [city = m_city, welcome = Guard([this] { WelcomeToCity(); })](const Json& player) mutable {
-        CurrentAccount().FromJson(player);
-        // The reply has taken the coins.
-        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
+    const auto onPaid = [city = m_city, welcome = Guard([this] { WelcomeToCity(); })]() mutable {
         OpenCity(city, true);
         welcome();
     };
-    const auto onFailed = [](int) { UIUtils::ShowMessageBox(Text("consume_failed")); };
-    HttpClient::UnlockCity(m_city, Price(), TicketCount(), DataMgr::Instance().City(m_city).version, onBought, onFailed,
-                           true);
+    CoinSpend::UnlockCity(m_city, Price(), TicketCount(), DataMgr::Instance().City(m_city).version, onPaid);
 }
 
 void UnlockMoreLevelsScene::OnAsk()
