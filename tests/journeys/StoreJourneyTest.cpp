@@ -376,7 +376,8 @@ TEST_F(StoreJourney, TheOfferSurvivesOddLayoutsAndPacks)
 
     Catalogue().SetPayItems({{"coins_2", 0, 10, 1, "$1"}, {"coins_3", 10, 0, 0, "$0"}, {"coins_4", 1, 0, 1, "$1"}});
     EXPECT_EQ(Catalogue().GetMostValuePayItem(true)->ProductId, "coins_2");
-    for (const char* name : {"", "winter", "../Common/message_box", "recharge_activity_cell1", "recharge_activity_menu"})
+    for (const char* name :
+         {"", "winter", "../Common/message_box", "recharge_activity_cell1", "recharge_activity_menu"})
     {
         SCOPED_TRACE(name);
         CurrentAccount().mRechargeActivityInfo().SetMenuMouldName(name);
