@@ -4,6 +4,7 @@
 #include "missions/PlayerMissionInfo.h"
 #include "support/AccountTest.h"
 #include "support/EventCounter.h"
+#include "support/MissionSetup.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,6 @@ class MissionModelTest : public AccountTest
 {
 protected:
     static PlayerMissionInfo& Missions() { return CurrentAccount().mPlayerMissionInfo(); }
-    static MissionInfo& Slot(int index) { return Missions().Slot(index); }
     static int UnlockLevel() { return DataMgr::Instance().GameConfig().missionUnlockLevel; }
 
     static bool UnlockAt(int level)
@@ -31,16 +31,6 @@ protected:
     static void Fire(std::string_view event, const std::any& param = {})
     {
         Vantrel::EventSystem::Instance().TriggerEvent(event, param);
-    }
-
-    static void Assign(int index, MissionInfo::MissionType type, int goal)
-    {
-        MissionInfo& slot = Slot(index);
-        slot.ChangeState(InProgress);
-        slot.ClearEventListener();
-        slot.SetMissionType(type);
-        slot.SetParam1(goal);
-        slot.InitEventListener();
     }
 
     void SaveAndRestart()
@@ -61,10 +51,10 @@ TEST_F(MissionModelTest, TheUnlockLevelGivesThreeFreeTilesThatNeedNoCooldown)
     for (int index = 0; index < PlayerMissionInfo::MissionCount; ++index)
     {
         EXPECT_TRUE(Missions().IsMissionFinish(index));
-        Slot(index).ChangeState(Cooldown);
-        EXPECT_EQ(Slot(index).mMissionState(), InProgress);
+        MissionSlot(index).ChangeState(Cooldown);
+        EXPECT_EQ(MissionSlot(index).mMissionState(), InProgress);
     }
-    EXPECT_EQ(Slot(MissionInfo::kClockSlot).mMissionType(), TypeMatchTiles);
+    EXPECT_EQ(MissionSlot(MissionInfo::kClockSlot).mMissionType(), TypeMatchTiles);
 }
 
 TEST_F(MissionModelTest, APlayerPastTheUnlockLevelGetsMissionsThatGrowWithTheLevel)
@@ -74,8 +64,8 @@ TEST_F(MissionModelTest, APlayerPastTheUnlockLevelGetsMissionsThatGrowWithTheLev
 
     EXPECT_FALSE(UnlockAt(UnlockLevel() + 25));
     EXPECT_FALSE(Missions().EnableTutorial());
-    EXPECT_EQ(Slot(1).mMissionState(), InProgress);
-    EXPECT_EQ(Slot(1).Param1(), 9);
+    EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
+    EXPECT_EQ(MissionSlot(1).Param1(), 9);
 
     UnlockAt(0);
     EXPECT_FALSE(Missions().IsUnlocked());
@@ -84,21 +74,21 @@ TEST_F(MissionModelTest, APlayerPastTheUnlockLevelGetsMissionsThatGrowWithTheLev
 TEST_F(MissionModelTest, ADrawNeverGivesATypeThatASlotHoldsEvenAfterARestart)
 {
     UnlockAt(UnlockLevel() + 1);
-    Slot(1).ChangeState(Done);
+    MissionSlot(1).ChangeState(Done);
     SaveAndRestart();
 
     std::set<MissionInfo::MissionType> seen;
     for (int skip = 0; skip < 200; ++skip)
     {
-        const std::array held = {Slot(0).mMissionType(), Slot(1).mMissionType(), Slot(2).mMissionType()};
-        Slot(0).ChangeState(InProgress);
-        ASSERT_THAT(held, Not(Contains(Slot(0).mMissionType())));
-        seen.insert(Slot(0).mMissionType());
+        const std::array held = {MissionSlot(0).mMissionType(), MissionSlot(1).mMissionType(), MissionSlot(2).mMissionType()};
+        MissionSlot(0).ChangeState(InProgress);
+        ASSERT_THAT(held, Not(Contains(MissionSlot(0).mMissionType())));
+        seen.insert(MissionSlot(0).mMissionType());
     }
     EXPECT_EQ(seen.size(), kMissionTypeCount - 2);
 
-    Slot(1).ChangeState(Cooldown);
-    EXPECT_THAT(Missions().DrawableTypes(), Contains(Slot(1).mMissionType()));
+    MissionSlot(1).ChangeState(Cooldown);
+    EXPECT_THAT(Missions().DrawableTypes(), Contains(MissionSlot(1).mMissionType()));
 }
 
 TEST_F(MissionModelTest, TheLastCityHasNoMissionToWinLevels)
@@ -129,37 +119,37 @@ TEST_F(MissionModelTest, EachTypeCountsItsOwnEvent)
 
     for (const Case& mission : cases)
     {
-        Assign(0, mission.type, 100);
+        AssignMission(0, mission.type, 100);
         for (const Case& deed : cases)
             Fire(deed.event, deed.param);
-        EXPECT_EQ(Slot(0).Progress(), mission.progress) << mission.event;
+        EXPECT_EQ(MissionSlot(0).Progress(), mission.progress) << mission.event;
     }
 }
 
 TEST_F(MissionModelTest, WonLevelsCountOnceAndOnlyInTheCityAndTheNext)
 {
     const auto& cities = DataMgr::Instance().CityLevelCount();
-    Assign(0, TypeWinLevelInCity, 5);
-    Slot(0).SetParam2(1);
+    AssignMission(0, TypeWinLevelInCity, 5);
+    MissionSlot(0).SetParam2(1);
 
     for (const int city : {0, 1, 1, 2, 3})
         Fire(Events::MissionLevelFinish, cities[city].start);
 
-    EXPECT_EQ(Slot(0).Progress(), 2);
+    EXPECT_EQ(MissionSlot(0).Progress(), 2);
     EXPECT_TRUE(Missions().IsMissionLevel(cities[2].start));
 }
 
 TEST_F(MissionModelTest, TwoSlotsOfOneTypeBothCountAndAreCelebratedInOrder)
 {
-    Assign(0, TypeMatchTiles, 50);
-    Assign(2, TypeMatchTiles, 10);
+    AssignMission(0, TypeMatchTiles, 50);
+    AssignMission(2, TypeMatchTiles, 10);
 
     Fire(Events::MissionMatchTiles, 30);
-    EXPECT_EQ(Slot(2).Progress(), 10);
+    EXPECT_EQ(MissionSlot(2).Progress(), 10);
     Fire(Events::MissionMatchTiles, 30);
 
-    EXPECT_EQ(Missions().GetFirstDoneMission(), &Slot(0));
-    EXPECT_EQ(Missions().GetFirstDoneMission(), &Slot(2));
+    EXPECT_EQ(Missions().GetFirstDoneMission(), &MissionSlot(0));
+    EXPECT_EQ(Missions().GetFirstDoneMission(), &MissionSlot(2));
     EXPECT_EQ(Missions().GetFirstDoneMission(), nullptr);
 }
 
@@ -172,21 +162,21 @@ TEST_F(MissionModelTest, ACooldownEndsAcrossARestartAndLeavesTheOthersRunning)
     SaveAndRestart();
 
     Fire(Events::UpdateCountdown);
-    EXPECT_EQ(Slot(0).mMissionState(), InProgress);
-    EXPECT_FLOAT_EQ(Slot(1).CooldownShareLeft(), 1 - static_cast<float>(seconds[0]) / seconds[1]);
+    EXPECT_EQ(MissionSlot(0).mMissionState(), InProgress);
+    EXPECT_FLOAT_EQ(MissionSlot(1).CooldownShareLeft(), 1 - static_cast<float>(seconds[0]) / seconds[1]);
 
-    Slot(2).ChangeState(InProgress); // bought
+    MissionSlot(2).ChangeState(InProgress); // bought
     const EventCounter changes(Events::MissionStateChange);
     Wait(seconds[2]);
     Fire(Events::UpdateCountdown);
-    EXPECT_EQ(Slot(1).mMissionState(), InProgress);
+    EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
     EXPECT_EQ(changes.Count(), 1);
 }
 
 TEST_F(MissionModelTest, AReplacedAccountStopsCounting)
 {
-    Assign(0, TypeShuffle, 5);
-    Slot(1).ChangeState(Cooldown);
+    AssignMission(0, TypeShuffle, 5);
+    MissionSlot(1).ChangeState(Cooldown);
     const std::shared_ptr<LocalAccount> replaced = CurrentAccount().shared_from_this();
     PrefStoreManager::Instance().CreateNewAccount();
 
