@@ -1,0 +1,186 @@
+#include "data/records/ConsumeInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/tables/DataMgr.h"
+#include "engine/ui/Slider.h"
+#include "framework/scenes/SceneManager.h"
+#include "missions/MissionPurchases.h"
+#include "support/MapJourney.h"
+#include "support/MissionSetup.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace
+{
+
+using enum MissionInfo::MissionState;
+using enum MissionInfo::MissionType;
+
+constexpr int kLevel = 17;
+
+class Missions : public MapJourney
+{
+protected:
+    // On the map, with a mission running in the first slot, a cooldown in the second and a tile ready in the third.
+    void LaunchWithOneOfEach()
+    {
+        LaunchAtLevel(kLevel);
+        CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
+        AssignMission(0, TypePlayMinutes, 600, 130);
+        MissionSlot(1).ChangeState(Cooldown);
+        AssignMission(2, TypeWinLevelInCity, 7);
+        MissionSlot(2).ChangeState(Done);
+        FinishTutorials();
+        MarkDailyPromptsSeen();
+        PressPlay();
+    }
+
+    void OpenMissions()
+    {
+        Tap("mission_head");
+        WaitFor("MissionScene");
+    }
+
+    void Buy(std::string_view button)
+    {
+        Tap(button);
+        WaitForReplies();
+        Wait(0.5f);
+    }
+
+    static std::int64_t Coins() { return CurrentAccount().mPlayerBaseInfo().Coins(); }
+};
+
+TEST_F(Missions, TheLockNamesTheCityInWhichTheyOpen)
+{
+    LaunchOnMap(5);
+    EXPECT_FALSE(IsVisible("mission_head"));
+
+    Tap("btn_missions_lock");
+    EXPECT_THAT(TextOf("txt_mission_unlock_tip"), HasSubstr("Tulipwick"));
+    Shot("mission_unlock_prompt");
+    TapAt("btn_store");
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    Tap("level_icon_5");
+    Seen("pan_mission_lock");
+    Shot("mission_strip_locked");
+}
+
+TEST_F(Missions, CoinsSkipAMissionFinishItAndEndACooldown)
+{
+    LaunchWithOneOfEach();
+    const std::int64_t coins = Coins();
+    Drive().Skip(DataMgr::Instance().GameConfig().missionCoolDownTime[1] / 2.0);
+    Wait(1);
+    Shot("mission_badges");
+
+    OpenMissions();
+    Shot("mission_popup");
+    EXPECT_EQ(TextOf("txt_mission_percent"), "2/10");
+    EXPECT_THAT(TextOf("txt_cooldown"), StartsWith("1:29:5"));
+    EXPECT_NEAR(Seen("slider_cooldown")->GetComponent<engine::Slider>()->Value(), 0.5, 0.01);
+
+    Tap("btn_mission_add");
+    Tap("btn_cooldown_detail");
+    Shot("mission_popup_details");
+    Buy("btn_skip_mission");
+    EXPECT_NE(MissionSlot(0).mMissionType(), TypePlayMinutes);
+    Tap("btn_mission_add");
+    Buy("btn_finish");
+    Buy("btn_cooldown_finish");
+    EXPECT_FALSE(IsVisible("mission_cell_large/pan_mission_cooldown_detail"));
+
+    using namespace ConsumeConst;
+    using MissionPurchases::Price;
+    const int spent = Price(MissionSkipCoinsId, 0) + Price(MissionFinishCoinsId, 0) + Price(MissionFinishCoolDownCoinsId, 1);
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(Coins(), coins - spent);
+    EXPECT_EQ(MissionSlot(0).mMissionState(), Done);
+    EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
+}
+
+TEST_F(Missions, APurchaseThatCannotBeMadeChangesNothing)
+{
+    m_options.isOffline = true;
+    LaunchWithOneOfEach();
+    DismissPopups();
+    const int price = MissionPurchases::Price(ConsumeConst::MissionFinishCoolDownCoinsId, 1);
+    CurrentAccount().mPlayerBaseInfo().SetCoins(price);
+    OpenMissions();
+
+    Tap("btn_mission_add");
+    Buy("btn_skip_mission");
+    EXPECT_THAT(Popups(), ElementsAre("MissionScene"));
+
+    Tap("btn_cooldown_detail");
+    Buy("btn_cooldown_finish");
+    EXPECT_THAT(TextOf("txt_content"), HasSubstr("did not go through"));
+
+    EXPECT_EQ(Coins(), price);
+    EXPECT_EQ(MissionSlot(0).Progress(), 130);
+    EXPECT_EQ(MissionSlot(1).mMissionState(), Cooldown);
+    EXPECT_THAT(CurrentAccount().mConsumeInfo().ConsumeGuidMap(), IsEmpty());
+}
+
+TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
+{
+    LaunchWithOneOfEach();
+    Tap("level_icon_" + std::to_string(kLevel));
+    WaitFor("ChooseLevelScene");
+    Shot("mission_strip");
+    EXPECT_EQ(TextOf("txt_mission_percent"), "21%");
+    EXPECT_TRUE(IsVisible("img_mission_get"));
+    Tap("mission_cell_middle/pan_mission_finish");
+    EXPECT_FALSE(IsVisible("img_mission_get"));
+
+    Tap("btn_mission_icon");
+    EXPECT_EQ(TextOf("pan_prompt/txt_mission_desc"), "Play for 10 minutes");
+    Shot("mission_progress_prompt");
+    TapAt("btn_play");
+    EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));
+
+    Tap("btn_mission_add");
+    Tap("btn_cooldown_detail");
+    Shot("mission_strip_details");
+    Buy("btn_finish");
+    Tap("btn_play");
+    WaitForPlay();
+    EXPECT_EQ(MissionSlot(0).mMissionState(), Cooldown) << "the tile just bought picks itself";
+    EXPECT_EQ(MissionSlot(2).mMissionState(), Done);
+
+    AssignMission(1, TypeMatchTiles, 100, 40);
+    Tap("btn_pause");
+    Wait(1);
+    Shot("mission_pause_cells");
+    EXPECT_THAT(TextOf("txt_cooldown"), StartsWith("1:59:"));
+}
+
+TEST_F(Missions, TwoFinishedInOneLevelShowTwoPopupsAndThenTheResult)
+{
+    LaunchWithOneOfEach();
+    AssignMission(0, TypeMatchTiles, 1);
+    AssignMission(1, TypePlayMinigame, 2, 1);
+    AssignMission(2, TypeWinLevelInCity, 1);
+    MissionSlot(2).SetParam2(1);
+    StartLevel(kLevel);
+    ClearBoard();
+
+    for (const std::string_view reward : {"Magnet Tiles", "Clock Tiles"})
+    {
+        WaitFor("MissionCompleteScene");
+        EXPECT_EQ(TextOf("txt_reward_name"), reward);
+        Shot("mission_complete");
+        Tap("btn_close");
+    }
+    WaitFor("LevelWinScene");
+    EXPECT_THAT(Popups(), ElementsAre("LevelWinScene"));
+    EXPECT_EQ(TextOf("txt_mission_percent"), "50%");
+    Wait(3);
+    Shot("mission_result_cells");
+}
+
+} // namespace
