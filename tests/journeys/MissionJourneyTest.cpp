@@ -1,8 +1,7 @@
 #include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/tables/DataMgr.h"
-#include "engine/ui/Slider.h"
-#include "framework/scenes/SceneManager.h"
+#include "engine/ui/Widgets.h"
 #include "missions/MissionPurchases.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
@@ -95,7 +94,8 @@ TEST_F(Missions, CoinsSkipAMissionFinishItAndEndACooldown)
 
     using namespace ConsumeConst;
     using MissionPurchases::Price;
-    const int spent = Price(MissionSkipCoinsId, 0) + Price(MissionFinishCoinsId, 0) + Price(MissionFinishCoolDownCoinsId, 1);
+    const int spent =
+        Price(MissionSkipCoinsId, 0) + Price(MissionFinishCoinsId, 0) + Price(MissionFinishCoolDownCoinsId, 1);
     Restart();
     WaitFor("StartScene");
     EXPECT_EQ(Coins(), coins - spent);
@@ -109,7 +109,7 @@ TEST_F(Missions, APurchaseThatCannotBeMadeChangesNothing)
     LaunchWithOneOfEach();
     DismissPopups();
     const int price = MissionPurchases::Price(ConsumeConst::MissionFinishCoolDownCoinsId, 1);
-    CurrentAccount().mPlayerBaseInfo().SetCoins(price);
+    CurrentAccount().mPlayerBaseInfo().SetCoins(price - 1);
     OpenMissions();
 
     Tap("btn_mission_add");
@@ -117,6 +117,11 @@ TEST_F(Missions, APurchaseThatCannotBeMadeChangesNothing)
     EXPECT_THAT(Popups(), ElementsAre("MissionScene"));
 
     Tap("btn_cooldown_detail");
+    Buy("btn_cooldown_finish");
+    EXPECT_EQ(TopScene(), "CoinsNotEnoughBox");
+    Tap("btn_close");
+
+    CurrentAccount().mPlayerBaseInfo().SetCoins(price);
     Buy("btn_cooldown_finish");
     EXPECT_THAT(TextOf("txt_content"), HasSubstr("did not go through"));
 
@@ -138,7 +143,7 @@ TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
     EXPECT_FALSE(IsVisible("img_mission_get"));
 
     Tap("btn_mission_icon");
-    EXPECT_EQ(TextOf("pan_prompt/txt_mission_desc"), "Play for 10 minutes");
+    EXPECT_EQ(TextOf("txt_mission_desc"), "Play for 10 minutes");
     Shot("mission_progress_prompt");
     TapAt("btn_play");
     EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));

@@ -80,7 +80,8 @@ TEST_F(MissionModelTest, ADrawNeverGivesATypeThatASlotHoldsEvenAfterARestart)
     std::set<MissionInfo::MissionType> seen;
     for (int skip = 0; skip < 200; ++skip)
     {
-        const std::array held = {MissionSlot(0).mMissionType(), MissionSlot(1).mMissionType(), MissionSlot(2).mMissionType()};
+        const std::array held = {MissionSlot(0).mMissionType(), MissionSlot(1).mMissionType(),
+                                 MissionSlot(2).mMissionType()};
         MissionSlot(0).ChangeState(InProgress);
         ASSERT_THAT(held, Not(Contains(MissionSlot(0).mMissionType())));
         seen.insert(MissionSlot(0).mMissionType());
