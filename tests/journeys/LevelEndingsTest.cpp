@@ -122,7 +122,7 @@ TEST_F(LevelEndings, AnOfferOfTimeLeftAloneLosesTheLevel)
     EXPECT_FALSE(IsVisible("txt_item_count"));
     EXPECT_FALSE(CurrentAccount().mPlayerAnalyticsInfo().PaidStateSnap().empty());
     Shot("time_up");
-    Wait(9);
+    Wait(9.6f);
     EXPECT_EQ(TextOf("txt_time"), "0");
     EXPECT_THAT(Popups(), ElementsAre("LevelTimeUp"));
     Wait(1.5f);
@@ -258,6 +258,30 @@ TEST_F(LevelEndings, TheLastReadyAwardGoesIntoTheLevelAndOnlyThatIsSpent)
     Shot("lose_missions");
     Tap("btn_play_again");
     EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));
+}
+
+TEST_F(LevelEndings, WithoutALifeTheLevelStartsOnceLivesAreBought)
+{
+    LaunchOnMap(kLevel);
+    const auto loseAllLives = [this] {
+        for (; Player().Lives() > 0; Drive().Frame())
+            Player().DecreaseLife();
+    };
+    loseAllLives();
+    Tap(fmt::format("level_icon_{}", kLevel));
+    Tap("btn_play");
+    EXPECT_THAT(Popups(), ElementsAre("AskForLifeScene"));
+    Tap("btn_use_coins");
+    WaitForPlay();
+    EXPECT_EQ(LevelManager::Instance().LevelIndex(), kLevel);
+    EXPECT_EQ(Player().Lives(), kFullLives - 1);
+
+    loseAllLives();
+    GiveUp();
+    Tap("btn_play_again");
+    EXPECT_THAT(Popups(), ElementsAre("AskForLifeScene"));
+    Tap("btn_use_coins");
+    WaitFor("ChooseLevelScene");
 }
 
 TEST_F(LevelEndings, AResultWithoutTimeOrRecordShowsNeither)

@@ -13,6 +13,7 @@
 #include "framework/time/CountDownTimer.h"
 #include "map/trophies/NewTrophyManager.h"
 #include "online/platform/AppCenter.h"
+#include "online/server/HttpClient.h"
 #include "support/MapJourney.h"
 
 #include <fmt/format.h>
@@ -103,7 +104,9 @@ TEST_F(MapPopups, TicketsLowerThePriceOfAGateAndCoinsOpenIt)
     ASSERT_GE(coins, price);
     Tap("btn_close");
     DismissPopups();
-    Cities().AddCityUnlockFriend(kGatedCity, "stranger");
+    Cities().AddCityUnlockFriend(kGatedCity, "1234");
+    HttpClient::SaveRecievedCityFriendTickets(kGatedCity, "1234", {}, {}, false);
+    WaitForReplies();
     TapGate();
     EXPECT_EQ(TextOf("txt_buy_for_coins"), fmt::format("Open for {}", price));
     EXPECT_TRUE(IsVisible("img_firend1"));
