@@ -34,3 +34,4 @@ def generate():
     plus = at(84, 56, disc(42, GREEN), outlined_line("M-19 0H19M0 -19V19", WHITE, GREEN.edge, 11, 2.5))
     yield lives("capacity", at(0, 0, heart(GOLD), scale=2.2), at(0, 0, heart(), scale=1.7), plus)
     yield road()
+    yield icon("Img/Social/more_below", 56, line("M-16 -16L0 -3L16 -16M-16 2L0 15L16 2", WOOD.light, 7))

@@ -60,6 +60,7 @@ void SendSecondsScene::FillFriendList()
     const FacebookFriendList friends = GameUtils::GetRandomListFromList(
         Friends::GiftableToday(FacebookManager::Instance().GetAllFriendList()), kColumns * kRows);
     m_selectedFacebookFriendDataIdList = Friends::IdsOf(friends);
+    Require("str_already_sent_to_all_friends")->SetActive(friends.empty());
 
     const engine::Vec2 view = m_scrollView->GetNode().Size();
     const engine::Vec2 cell = MouldManager::Instance().GetMould(SendSecondsCellPan::kMould, CacheGroupName())->Size();

@@ -34,6 +34,7 @@ void FriendSelectScene::Create()
     m_contentList = engine::MakeOwned<DynamicList>();
     m_contentList->SetScrollPane(m_scrollView);
     m_contentList->CreateCellUIFunc = std::bind_front(&FriendSelectScene::CreateFriendsHeadCell, this);
+    m_contentList->ValueChangedFunc = [this](engine::Vec2 position) { ShowIfMoreBelow(position.y); };
 
     AddToggleAction(m_toggleSelectAll, [this](bool isOn) { SelectAll(isOn); });
     Require<engine::InputField>("input_name")->EndEdit.Add([this](const std::string& name) {
@@ -165,6 +166,13 @@ engine::NodeRef FriendSelectScene::CreateFriendsHeadCell(const engine::NodeRef& 
     pan->SetToggleOn(m_toggleSelectAll->IsOn());
     m_friendsHeadCellPanList.push_back(pan);
     return pan->ObjectInstance();
+}
+
+// The rows fill the view exactly, so nothing else would tell that the list goes on.
+void FriendSelectScene::ShowIfMoreBelow(float scrollPosition) const
+{
+    const float heightOutOfSight = m_scrollView->Content()->Size().y - m_scrollView->GetNode().Size().y;
+    Require("img_more")->SetActive(scrollPosition * heightOutOfSight >= 1);
 }
 
 void FriendSelectScene::UnloadList()

@@ -47,6 +47,7 @@ private:
     void FillTessorinFriendList(std::string_view filter) { FillList(m_selectableGameFriendList, filter); }
     void FillList(const FacebookFriendList& friends, std::string_view filter);
     engine::NodeRef CreateFriendsHeadCell(const engine::NodeRef& parent, const Vantrel::DynamicListCell& cell);
+    void ShowIfMoreBelow(float scrollPosition) const;
     void UnloadList();
 
     FacebookFriendList m_selectedFriendDataList;
