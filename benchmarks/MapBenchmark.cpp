@@ -30,7 +30,7 @@ void MapFrame(benchmark::State& state)
     for (auto _ : state)
         game.Frame();
 }
-BENCHMARK(MapFrame)->ArgName("level")->Arg(1)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrame)->ArgName("level")->Arg(1)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // Budget: 0.5 ms. The friends are spread over all levels.
 void MapFrameWith1000Friends(benchmark::State& state)
@@ -49,7 +49,7 @@ void MapFrameWith1000Friends(benchmark::State& state)
         game.Frame();
     state.counters["heads"] = static_cast<double>(MainScene::Current()->Require("layer_signs")->ChildCount());
 }
-BENCHMARK(MapFrameWith1000Friends)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrameWith1000Friends)->Unit(benchmark::kMicrosecond);
 
 // A fast fling over the whole map, seen for the first time. Budget: no frame above 8 ms, and only the tiles near the
 // view.

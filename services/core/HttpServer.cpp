@@ -1,5 +1,6 @@
 #include "core/HttpServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 namespace services
@@ -81,7 +82,7 @@ void HttpServer::Start(Handler handler)
 
 std::string HttpServer::Address() const
 {
-    return std::string("http://") + kLoopback + ":" + std::to_string(m_port) + "/";
+    return fmt::format("http://{}:{}/", kLoopback, m_port);
 }
 
 } // namespace services
