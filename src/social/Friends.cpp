@@ -27,8 +27,8 @@ std::vector<std::string> IdsOf(const FacebookFriendList& friends)
 
 FacebookFriendList GiftableToday(FacebookFriendList friends)
 {
-    FriendGiftInfo& gifts = PlayerData::Instance().mFriendGiftInfo();
-    std::erase_if(friends, [&](const FacebookFriendPtr& friendData) { return !gifts.IsGiftable(friendData->Id); });
+    const std::set<std::string>& gifted = PlayerData::Instance().mFriendGiftInfo().GiftedToday();
+    std::erase_if(friends, [&](const FacebookFriendPtr& friendData) { return gifted.contains(friendData->Id); });
     return friends;
 }
 

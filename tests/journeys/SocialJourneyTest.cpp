@@ -20,6 +20,7 @@
 #include "level/LevelNavigation.h"
 #include "online/facebook/FacebookManager.h"
 #include "social/Friends.h"
+#include "social/RandomFriend.h"
 #include "social/connect/FacebookConnect.h"
 #include "social/inbox/RequestChecks.h"
 #include "social/picker/FacebookFriendIconPan.h"
@@ -43,6 +44,14 @@ using Texts = std::vector<std::string>;
 constexpr int kSomeLevel = 5;
 constexpr int kGatedCity = 2;
 constexpr double kDay = 24 * 3600;
+
+int FirstLevelOf(int city)
+{
+    int level = 0;
+    while (DataMgr::Instance().Level(level).city < city)
+        ++level;
+    return level;
+}
 
 class SocialJourney : public MapJourney
 {
@@ -247,10 +256,7 @@ TEST_F(TwoPlayers, ALifeIsAcceptedOnceSentBackAndCannotBeSentAgainUntilTomorrow)
 TEST_F(TwoPlayers, ATicketIsAskedForAnsweredAndShownOnTheGate)
 {
     Join("Bo");
-    int gateLevel = 0;
-    while (DataMgr::Instance().Level(gateLevel).city < kGatedCity)
-        ++gateLevel;
-    Join("Ann", gateLevel, [] {
+    Join("Ann", FirstLevelOf(kGatedCity), [] {
         CurrentAccount().mCityUnlockInfo().SetCityUnlocked(kGatedCity - 1);
         CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now() +
                                                                  engine::TimeSpan::FromSeconds(kDay));
@@ -341,6 +347,11 @@ TEST_F(SocialJourney, AGuestIsAskedToConnectAndThenGoesOn)
     EXPECT_THAT(TextsOf("txt_name"), SizeIs(9));
     EXPECT_TRUE(IsVisible("img_more"));
     Look("picker_life");
+    const engine::Rect view = Sight::WindowRectOf(*Seen("scroll_view"));
+    Drive().Drag(view.Centre(), view.Centre() - engine::Vec2{0, view.Height() / 2});
+    Wait(1);
+    EXPECT_EQ(TextsOf("txt_name").back(), "Luca (sample)");
+    EXPECT_FALSE(IsVisible("img_more"));
     Tap("btn_tessorin_friends");
     EXPECT_THAT(TextsOf("txt_name"), SizeIs(6));
     EXPECT_FALSE(IsVisible("img_more"));
@@ -449,6 +460,28 @@ TEST_F(SocialJourney, OddRequestsCanOnlyBeDismissed)
     Look("challenge_odd");
 }
 
+TEST_F(SocialJourney, ATicketCountsOnlyForTheGateAtWhichThePlayerStands)
+{
+    JoinWithMadeUpFriends(3);
+    Json tickets = Json::Array();
+    for (const int city : {1, 2})
+        tickets.Add(Json::Object({{"id", fmt::format("for {}", city)},
+                                  {"from", Json::Object({{"id", fmt::format("f{}", city)}})},
+                                  {"object", Json::Object({{"type", "x:area_unlock"}})},
+                                  {"data", DataMgr::Instance().TicketObjectId(city)}}));
+    const Json reply = Json::Object({{"data", tickets}});
+    GameUtils::CheckAreaUnlock(reply);
+    WaitForReplies();
+    EXPECT_THAT(m_deleted, IsEmpty());
+
+    CurrentAccount().mPlayerLevelInfo().SetLevelUnlocked(FirstLevelOf(1));
+    GameUtils::CheckAreaUnlock(reply);
+    WaitForReplies();
+    EXPECT_THAT(m_deleted, ElementsAre("for 1", "for 2"));
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().TicketSenders(1), ElementsAre("f1"));
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().TicketSenders(2), IsEmpty());
+}
+
 TEST_F(SocialJourney, TheDailySecondsGoToThirtyFriendsAtMost)
 {
     JoinWithMadeUpFriends(35);
@@ -466,10 +499,13 @@ TEST_F(SocialJourney, TheDailySecondsGoToThirtyFriendsAtMost)
 
     Push("SendSecondsScene");
     EXPECT_THAT(TextsOf("txt_name"), SizeIs(6));
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_TRUE(GameUtils::IsGiftableToday(*GameUtils::GetRandomFacebookFriendData()));
     Look("seconds_few");
     TapAndWait("btn_send");
     Push("SendSecondsScene");
     EXPECT_THAT(TextsOf("txt_name"), IsEmpty());
+    EXPECT_TRUE(GameUtils::GetRandomFacebookFriendData()) << "the friend tiles make do with one who has had a gift";
     Look("seconds_empty");
 }
 

@@ -27,6 +27,12 @@ bool FriendGiftInfo::IsGiftable(const std::string& facebookId)
     return Watch::IsDayBeforeThisDay(GetSendTime(facebookId));
 }
 
+const std::set<std::string>& FriendGiftInfo::GiftedToday()
+{
+    CheckListValid();
+    return m_lastSendList;
+}
+
 void FriendGiftInfo::Parse(const engine::Json& ids)
 {
     const std::vector<std::string> gifted = JsonReaders::Texts(ids);

@@ -16,6 +16,8 @@ public:
     // A time of today for a friend who has had a gift, else the start of 1970.
     engine::DateTime GetSendTime(const std::string& facebookId);
     bool IsGiftable(const std::string& facebookId);
+    // For going through a long list: it reads the clock only once.
+    const std::set<std::string>& GiftedToday();
 
     void Parse(const engine::Json& ids);
 

@@ -9,4 +9,6 @@ public:
     static constexpr std::string_view kMould = "UI/MessageMenu/message_empty_cell";
 
     engine::NodeRef Create(Vantrel::Scene& scene, const engine::NodeRef& parent);
+    // The mould says it all.
+    void RefreshData() {}
 };
