@@ -49,6 +49,9 @@
 #include "missions/screens/MissionScene.h"
 
 // Tutorials
+#include "tutorials/BaseSteps.h"
+#include "tutorials/MissionSteps.h"
+#include "tutorials/TileEffectTrigger.h"
 
 // Social
 #include "social/connect/FacebookConnectScene.h"
@@ -132,6 +135,29 @@ void RegisterScreens()
     SCREEN(MissionCompleteScene);
 
     // Tutorials
+    SCREEN(TutorialBaseAndScoreScene);
+    SCREEN(TutorialWelcome);
+    SCREEN(TutorialTimeLimit);
+    SCREEN(TutorialStar);
+    SCREEN(TutorialFreeTileSideScene);
+    SCREEN(TutorialFreeTileTopScene);
+    SCREEN(TutorialHintScene);
+    SCREEN(TutrorialShopAndNewTile);
+    SCREEN(TutorialAutoHintScene);
+    SCREEN(TutorialHighlightScene);
+    SCREEN(TutorialReshuffleScene);
+    SCREEN(MissionTutorialUnockScene);
+    SCREEN(MissionTutorialClockTileSelectScene);
+    SCREEN(MissionTutorialStarTileSelectScene);
+    SCREEN(MissionTutorialClockTileDetailScene);
+    SCREEN(MissionTutorialStarTileDetailScene);
+    SCREEN(MissionTutorialMagnetTileDetailScene);
+    SCREEN(MissionTutorialNewMissionScene);
+    SCREEN(MissionTutorialMissionProgressScene);
+    SCREEN(MissionTutorialMissionCompleteScene);
+    SCREEN(MissionTutorialMissionDetailScene);
+    SCREEN(MissionTutorialMissionSkipScene);
+    SCRIPT(TileEffectTrigger);
 
     // Social
     SCREEN(AskForLifeFriendScene);
