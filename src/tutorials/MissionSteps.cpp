@@ -27,13 +27,15 @@ void AwardTileSelectStep::Begin()
 
 MissionTutorialClockTileSelectScene::MissionTutorialClockTileSelectScene()
     : AwardTileSelectStep({"MissionTutorialClockTileSelectScene",
-                           "UI/MissionTutorialMenu/mission_tutorial_clock_tile_select", Step::ClockTileSelect, Over::Popup},
+                           "UI/MissionTutorialMenu/mission_tutorial_clock_tile_select", Step::ClockTileSelect,
+                           Over::Popup},
                           {0, 80}, 0)
 {}
 
 MissionTutorialStarTileSelectScene::MissionTutorialStarTileSelectScene()
     : AwardTileSelectStep({"MissionTutorialStarTileSelectScene",
-                           "UI/MissionTutorialMenu/mission_tutorial_star_tile_select", Step::StarTileSelect, Over::Popup},
+                           "UI/MissionTutorialMenu/mission_tutorial_star_tile_select", Step::StarTileSelect,
+                           Over::Popup},
                           {200, 40}, 315)
 {}
 
@@ -49,18 +51,21 @@ void AwardTileDetailStep::Begin()
 }
 
 MissionTutorialClockTileDetailScene::MissionTutorialClockTileDetailScene()
-    : AwardTileDetailStep({"MissionTutorialClockTileDetailScene", "UI/MissionTutorialMenu/mission_tutorial_clock_tile_detail",
-                           Step::ClockTileDetail, Over::Level, "btn_ok1"})
+    : AwardTileDetailStep({"MissionTutorialClockTileDetailScene",
+                           "UI/MissionTutorialMenu/mission_tutorial_clock_tile_detail", Step::ClockTileDetail,
+                           Over::Level, "btn_ok1"})
 {}
 
 MissionTutorialStarTileDetailScene::MissionTutorialStarTileDetailScene()
-    : AwardTileDetailStep({"MissionTutorialStarTileDetailScene", "UI/MissionTutorialMenu/mission_tutorial_star_tile_detail",
-                           Step::StarTileDetail, Over::Level, "btn_ok1"})
+    : AwardTileDetailStep({"MissionTutorialStarTileDetailScene",
+                           "UI/MissionTutorialMenu/mission_tutorial_star_tile_detail", Step::StarTileDetail,
+                           Over::Level, "btn_ok1"})
 {}
 
 MissionTutorialMagnetTileDetailScene::MissionTutorialMagnetTileDetailScene()
-    : AwardTileDetailStep({"MissionTutorialMagnetTileDetailScene", "UI/MissionTutorialMenu/mission_tutorial_magent_tile_detail",
-                           Step::MagnetTileDetail, Over::Level, "btn_ok1"})
+    : AwardTileDetailStep({"MissionTutorialMagnetTileDetailScene",
+                           "UI/MissionTutorialMenu/mission_tutorial_magent_tile_detail", Step::MagnetTileDetail,
+                           Over::Level, "btn_ok1"})
 {}
 
 MissionTutorialNewMissionScene::MissionTutorialNewMissionScene()
@@ -122,7 +127,8 @@ void MissionTutorialMissionSkipScene::Explain()
 {
     OpenHole(m_parts[kPlusButton]);
     AddIndicateArrowWithObject(m_parts[kPlusButton], {-100, 0}, 90, 1);
-    EventSystem::Instance().AddEventListener(Events::OnMissionDetail, this, &MissionTutorialMissionSkipScene::OnMissionDetail);
+    EventSystem::Instance().AddEventListener(Events::OnMissionDetail, this,
+                                             &MissionTutorialMissionSkipScene::OnMissionDetail);
 }
 
 void MissionTutorialMissionSkipScene::OnMissionDetail()

@@ -218,7 +218,8 @@ Rect TutoralBaseScene::BoxOf(const engine::Node& sceneNode, float scale) const
 Rect TutoralBaseScene::BoxOfTileFace(int tileIndex) const
 {
     const NodeRef& tile = LevelManager::Instance().CurrentLevel()->GetTileObject(tileIndex);
-    const Rect picture = m_panBg->WorldTransform().Inverse()(tile->GetComponent<engine::SpriteRenderer>()->WorldBounds());
+    const Rect picture =
+        m_panBg->WorldTransform().Inverse()(tile->GetComponent<engine::SpriteRenderer>()->WorldBounds());
     const LevelRenderer::Measures& sizes = LevelRenderer::Sizes();
     return {picture.At({0, 1 - sizes.s_tileHalfSize.y / sizes.s_tileRealHalfSize.y}),
             picture.At({sizes.s_tileHalfSize.x / sizes.s_tileRealHalfSize.x, 1})};

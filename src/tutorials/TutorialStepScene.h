@@ -53,7 +53,8 @@ protected:
     // The same for a button at the right of a level, with the arrow at it.
     void LetUse(const engine::NodeRef& button);
     // A tap on the object is ours; by default nothing comes of it.
-    void CatchHole(const engine::NodeRef& object, engine::Action onTap = [] {});
+    void CatchHole(
+        const engine::NodeRef& object, engine::Action onTap = [] {});
     // Only those two tiles take taps.
     void LetMatch(int tile1, int tile2, engine::Action onMatched);
     void ClearDimming();

@@ -77,6 +77,20 @@ TextLayout LayOut(std::u32string_view text, const TextStyle& style, float fontSi
     return layout;
 }
 
+// The same number of lines, made as even as they can be, so that no lone word dangles under a centred text.
+TextLayout Evened(TextLayout layout, std::u32string_view text, const TextStyle& style)
+{
+    while (layout.lines.size() > 1 && style.wraps && style.alignment.x == 0.5f)
+    {
+        const float narrower = layout.size.x - layout.fontSize / 2;
+        TextLayout evener = LayOut(text, style, layout.fontSize, {narrower, 0}, false);
+        if (narrower <= 0 || evener.overflows || evener.lines.size() != layout.lines.size())
+            break;
+        layout = std::move(evener);
+    }
+    return layout;
+}
+
 std::u32string CutToWidth(std::u32string_view text, float fontSize, float maxWidth)
 {
     constexpr char32_t kEllipsis = U'…';
@@ -102,7 +116,7 @@ TextLayout TextLayout::Fit(std::string_view utf8, const TextStyle& style, Vec2 b
     for (float fontSize = style.fontSize;; fontSize = std::max(fontSize * kShrinkStep, smallest))
     {
         if (TextLayout layout = LayOut(text, style, fontSize, box, false); !layout.overflows)
-            return layout;
+            return Evened(std::move(layout), text, style);
         if (fontSize <= smallest)
             break;
     }
