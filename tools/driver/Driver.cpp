@@ -46,7 +46,7 @@ void Driver::Frame()
         return;
 
     App().RunFrame(kFrameSeconds);
-    if (Http::Instance().InFlight() > 0)
+    if (Http::Instance().AwaitsNetwork())
         std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
 }
 

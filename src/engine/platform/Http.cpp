@@ -103,6 +103,7 @@ public:
     const HttpRequest request;
     const Callback onDone;
     std::optional<HttpResponse> response;
+    int pollsToHold = 0;
 
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context)
@@ -186,6 +187,7 @@ Http::RequestId Http::Send(HttpRequest request, Callback onDone)
         transfer->End(std::move(*answer));
     else
         transfer->Start(m_multi);
+    transfer->pollsToHold = m_latency ? m_latency() : 0;
     m_transfers.emplace(++m_lastId, std::move(transfer));
     return m_lastId;
 }
@@ -216,6 +218,11 @@ HttpProgress Http::Progress(RequestId id) const
     return transfer != m_transfers.end() ? transfer->second->Progress() : HttpProgress();
 }
 
+bool Http::AwaitsNetwork() const
+{
+    return std::ranges::any_of(m_transfers, [](const auto& entry) { return !entry.second->response; });
+}
+
 void Http::Poll()
 {
     if (m_transfers.empty())
@@ -228,7 +235,7 @@ void Http::Poll()
     // Callbacks may send and cancel, so the finished requests are listed first and looked up again one by one.
     std::vector<RequestId> finished;
     for (const auto& [id, transfer] : m_transfers)
-        if (transfer->response)
+        if (transfer->response && transfer->pollsToHold-- <= 0)
             finished.push_back(id);
     for (const RequestId id : finished)
         if (const auto entry = m_transfers.extract(id))

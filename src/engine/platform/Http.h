@@ -55,6 +55,8 @@ public:
     using Responder = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
     // For tests: sees each reply and may alter it. On false the reply is lost and the callback never runs.
     using ReplyHook = std::function<bool(const HttpRequest&, HttpResponse&)>;
+    // For tests: by how many polls the reply to the request being sent is held back.
+    using Latency = std::function<int()>;
 
     Http();
     ~Http();
@@ -69,9 +71,12 @@ public:
     // The application calls this once a frame.
     void Poll();
     std::size_t InFlight() const { return m_transfers.size(); }
+    // Whether a request waits for the real network, as one that a responder has answered does not.
+    bool AwaitsNetwork() const;
 
     void SetResponder(Responder responder) { m_responder = std::move(responder); }
     void SetReplyHook(ReplyHook hook) { m_replyHook = std::move(hook); }
+    void SetLatency(Latency latency) { m_latency = std::move(latency); }
 
 private:
     class Transfer;
@@ -84,6 +89,7 @@ private:
     RequestId m_lastId = 0;
     Responder m_responder;
     ReplyHook m_replyHook;
+    Latency m_latency;
 };
 
 } // namespace engine
