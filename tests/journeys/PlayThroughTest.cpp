@@ -21,7 +21,7 @@ constexpr int kAllBaseSteps = 0b1111'1111'1110;
 constexpr int kAllMissionSteps = 0b111'1111'1110;
 constexpr int kLevelsOfTheBaseTutorial = 14;
 constexpr int kFirstLevelBehindAGate = 30;
-constexpr int kLevelCount = 120;
+constexpr int kLastLevel = 119;
 
 class PlayThrough : public Bot
 {
@@ -48,8 +48,16 @@ protected:
             GTEST_SKIP() << "scripts/play-through runs this";
         m_options.settings = engine::Json::Object();
         Launch();
-        PlayUntilLevel(kLevelCount);
-        PlayUntil([] { return TopScene() == "MainScene" && CanTap("btn_zoom") && IsVisible("coming_soon"); });
+        PlayUntilLevel(kLastLevel);
+        PlayUntil([] {
+            return TopScene() == "LevelWinScene" && CurrentAccount().mPlayerLevelInfo().BestPairs(kLastLevel) > 0;
+        });
+        PlayUntil([] { return TopScene() == "MainScene"; });
+        DismissPopups();
+        for (int drag = 0; drag < 3 && !IsVisible("coming_soon"); ++drag)
+            Do("drag 900 400 300 400");
+        Wait(2);
+        EXPECT_TRUE(IsVisible("coming_soon"));
         Shot("coming_soon");
     }
 

@@ -94,8 +94,10 @@ void Bot::Move()
         TapFirstOf({"btn_play"});
     else if (screen == "LevelWinScene")
         TapFirstOf({"btn_publish"});
+    else if (screen == "LevelFreeShuffle")
+        TapFirstOf({"btn_reshuffle"});
     else
-        TapFirstOf({"btn_reshuffle", "btn_start", "btn_ok", "btn_continue", "btn_confirm", "btn_close"});
+        TapFirstOf({"btn_start", "btn_ok", "btn_continue", "btn_confirm", "btn_close"});
     Wait(kPause);
 }
 
