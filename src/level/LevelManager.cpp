@@ -118,6 +118,8 @@ void LevelManager::LoadLevel(int index, TileType awardTileType, LevelLayout layo
 
     UnloadLevel();
     LevelStats::Reset();
+    // Boosters grow dearer with the frontier, and the level's offers must name the price that the server will charge.
+    ItemData::Instance().UpdateStoreItemsFinalPrice();
     GameUtils::Log(fmt::format("load level:{}", index));
     m_levelState = Level_Uninit;
     m_levelIndex = index;

@@ -112,7 +112,7 @@ void LevelResult::NotePaidAttempt(ExitType exitType) const
 
 int LevelResult::PercentOfPairs(int levelIndex, int pairs)
 {
-    const auto pairCount = static_cast<float>(DataMgr::Instance().PairsCount(levelIndex));
+    const auto pairCount = static_cast<float>(std::max(1, DataMgr::Instance().PairsCount(levelIndex)));
     return static_cast<int>(std::ceil(static_cast<float>(pairs) * 100.0f / pairCount));
 }
 
@@ -162,7 +162,7 @@ void LevelResult::CountFailure() const
 // What cannot be sent now keeps its marks, and goes with the next result or login.
 void LevelResult::Synchronise() const
 {
-    if (!HttpClient::IsReachable() || !StartAndLoginManager::Instance().IsLogin())
+    if (!StartAndLoginManager::Instance().IsOnline())
         return;
 
     if (m_account->mPlayerLevelInfo().NeedSync() || m_account->mPlayerAnalyticsInfo().NeedSync())

@@ -21,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace
 {
 
@@ -203,6 +205,20 @@ TEST_F(SaveTest, ADamagedEntryIsKeptAsideAndCostsNoOtherRecord)
             EXPECT_EQ(PrefStoreWarpper::GetString(key + ".damaged." + std::to_string(i + 1)), damages[i]);
         }
         PrefStoreExtend::SaveToKey("77", name, intact.at(name));
+    }
+}
+
+TEST_F(SaveTest, AnActionLogThatPointsOutsideItselfStartsAfresh)
+{
+    for (const int index : {-1, INT_MAX})
+    {
+        CurrentAccount().mPlayerAnalyticsInfo().Statistics().PaidUserActionListIndex = index;
+        CurrentAccount().Save(SaveMask::PlayerAnalyticsInfo);
+        Restart();
+
+        PlayerAnalyticsInfo& statistics = CurrentAccount().mPlayerAnalyticsInfo();
+        statistics.AddAction(KeyAction::LevelStart, 0, "0");
+        EXPECT_EQ(statistics.ActionToJson().Size(), 1u);
     }
 }
 

@@ -10,6 +10,13 @@
 #include "framework/ui/ScrollViewUpdate.h"
 #include "framework/ui/SliderUpdate.h"
 #include "support/Stage.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Device.h"
+#include "framework/ui/Sprites.h"
+#include "level/LevelSprites.h"
+#include "data/tables/DataMgr.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
 
 namespace
 {
@@ -89,6 +96,75 @@ TEST_F(Scenes, AChangeOfScreenClosesThePopupsFromTheTopAndEndsWithPostEnter)
     Manager().ChangeToScene("C");
     EXPECT_THAT(TakeCalls(), ElementsAre("C enter", "B exit", "A top", "A exit", "C top", "C post"));
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(Scenes, APopupPushedAgainFromUnderAnotherLeavesNothingBehindWhenItCloses)
+{
+    for (const char* name : {"A", "B", "A"})
+        Manager().PushScene(name);
+    EXPECT_THAT(Popups(), ElementsAre("A", "B", "A"));
+
+    Manager().PopScene(false);
+    EXPECT_THAT(Popups(), ElementsAre("B"));
+}
+
+TEST_F(Scenes, FreeingEveryGroupLeavesTheCurrentScreenUntilItHides)
+{
+    const SceneRef cached = Manager().GetScene("B");
+    Manager().ChangeToScene("A");
+    const SceneRef current = Manager().CurrentScene();
+    Manager().FreeAllSceneGroup();
+    EXPECT_FALSE(cached);
+    EXPECT_TRUE(current->IsShown());
+    EXPECT_NE(Manager().GetScene("A"), current);
+
+    Manager().HideCurrentScene();
+    EXPECT_FALSE(current);
+}
+
+TEST_F(Scenes, NodesAreFoundAndRemovedByNameAndTag)
+{
+    const NodeRef root = Make(R"(<node tag="top">
+        <node name="box"><node name="x" tag="gone"/></node>
+        <node name="skip"><node name="x"/></node>
+        <node name="x"/>
+    </node>)");
+    const NodeRef boxed = Scene::FindChildObject(root, "box/x");
+    const NodeRef direct = Scene::FindChildObject(root, "x");
+    EXPECT_EQ(direct->Parent(), root);
+    EXPECT_THAT(Scene::FindAllChildrenWithName(root, "x", "skip"), ElementsAre(boxed, direct));
+    EXPECT_EQ(Scene::FindParentWithTag(boxed, "top"), root);
+
+    Scene::RemoveChildrenWithTag(root, "gone");
+    EXPECT_FALSE(boxed);
+    EXPECT_EQ(Scene::FindAllChildrenWithName(root, "x").size(), 2u);
+}
+
+TEST_F(Scenes, HidingDestroysOnlyTheRootsOwnMarkedChildren)
+{
+    const SceneRef scene = Manager().PushScene("A");
+    const NodeRef child = engine::Node::Create("child", scene->RootObject());
+    const NodeRef deeper = engine::Node::Create("deeper", scene->Require("btn_confirm"));
+    child->SetTag("DestoryWhenHide");
+    deeper->SetTag("DestoryWhenHide");
+    scene->Hide();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(deeper);
+}
+
+TEST_F(Scenes, OnlyAVerySmallScreenScalesTheScenesOfTheTable)
+{
+    const SceneRef scene = Manager().GetScene("A");
+    const auto scaleAt = [&](std::string name, float dpi) {
+        engine::Device::Instance().SetScreen({.width = 840, .height = 630, .dpi = dpi});
+        scene->RootObject()->SetName(std::move(name));
+        scene->PostCreate();
+        return scene->RootObject()->LocalScale().x;
+    };
+    EXPECT_EQ(scaleAt("mission_complete", 0), 1);
+    EXPECT_EQ(scaleAt("mission_complete", 249), 1);
+    EXPECT_EQ(scaleAt("message_box", 250), 1);
+    EXPECT_GT(scaleAt("mission_complete(copy)", 250), 1);
 }
 
 TEST_F(Scenes, TheHistoryLeadsBack)
@@ -243,6 +319,40 @@ TEST_F(Scenes, APooledEffectIsReusedOnlyAfterItsTime)
     EXPECT_EQ(place(), first);
 }
 
+TEST_F(Scenes, AnEffectTakesTheScaleOfItsPlaceAndGoesAfterItsTime)
+{
+    constexpr std::string_view kEffect = "InGame/effect_tessorin_solved";
+    Scene& scene = *Manager().CurrentScene();
+    const auto sparkSize = [](const NodeRef& effect) {
+        return effect->GetComponentsInTree<engine::ParticleSystem>(true).at(0)->GetSettings().startSize.max;
+    };
+    const NodeRef parent = engine::Node::Create("place");
+    const NodeRef plain = UIUtils::PlaceEffectOnObject(scene, parent, kEffect, 0, 0);
+    parent->SetUniformScale(2);
+    const NodeRef doubled = UIUtils::PlaceEffectOnObject(scene, parent, kEffect, 0.5f, 0);
+    EXPECT_FLOAT_EQ(sparkSize(doubled), 2 * sparkSize(plain));
+
+    Wait(0.6f);
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(doubled);
+}
+
+TEST_F(Scenes, AnUnknownPictureGivesItsFallback)
+{
+    using namespace UIUtils;
+    ASSERT_TRUE(DataMgr::Instance().LoadAll());
+    const std::pair<engine::SpritePtr, engine::SpritePtr> cases[] = {
+        {GetImageSprite("Trophy", "unknown", "group A"), GetImageSprite("Trophy", "trophy_10001", "group A")},
+        {GetStoreCellBgSprite("unknown", "group A"), GetStoreCellBgSprite("storebg_10001", "group A")},
+        {GetItemSprite("99999", "group A"), GetItemSprite("30001", "group A")},
+        {GetInGameBgSprite("29999", 20), GetInGameBgSprite("20001", 0)}};
+    for (const auto& [unknown, fallback] : cases)
+    {
+        EXPECT_NE(unknown, nullptr);
+        EXPECT_EQ(unknown, fallback);
+    }
+}
+
 TEST_F(Scenes, AListMakesViewsAsTheyComeIntoSightAndClearingCancelsThosePending)
 {
     std::vector<int> made;
@@ -279,6 +389,17 @@ TEST_F(Scenes, ASliderRunsOverItsEndToALowerValue)
     Wait(0.5f);
     EXPECT_EQ(bar->GetComponent<engine::Slider>()->Value(), 0.3f);
     Drive().Draw();
+}
+
+TEST_F(Scenes, TheBackKeyQuitsOnlyOnAndroid)
+{
+    for (const engine::Platform platform : {engine::Platform::Linux, engine::Platform::Android})
+    {
+        engine::Device::Instance().SetPlatform(platform);
+        engine::Input::Instance().FeedBackKey();
+        Drive().Frame();
+        EXPECT_EQ(engine::Application::IsQuitting(), platform == engine::Platform::Android);
+    }
 }
 
 struct Listener : engine::Object

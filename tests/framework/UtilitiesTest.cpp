@@ -10,8 +10,11 @@
 #include "framework/time/CountDownTimer.h"
 #include "framework/time/Watch.h"
 #include "support/Command.h"
+#include "framework/LzmaFrame.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace
 {
@@ -88,6 +91,30 @@ TEST_F(UtilitiesTest, SevenInchesMakeAPad)
     EXPECT_EQ(GetDeviceType(), "pad");
     engine::Device::Instance().SetScreen({.width = 559, .height = 420, .dpi = 100});
     EXPECT_EQ(GetDeviceType(), "phone");
+}
+
+TEST_F(UtilitiesTest, ThePlatformNamesItselfAndItsCountry)
+{
+    engine::Device::Instance().SetPlatform(engine::Platform::Linux);
+    EXPECT_EQ(Utils::GetPlatformName(), "others");
+    engine::Device::Instance().SetPlatform(engine::Platform::Android);
+    EXPECT_EQ(Utils::GetPlatformName(), "android");
+
+    engine::Device::Instance().SetLocale("pt_BR.UTF-8");
+    EXPECT_EQ(PlatfromUtils::GetCountry(), "BR");
+    EXPECT_EQ(PlatfromUtils::GetSDKLevel(), 0) << "a desktop has no level of the mobile API";
+}
+
+TEST_F(UtilitiesTest, AStreamIsFramedAndUnframedFromWhereItStands)
+{
+    std::istringstream plain("skipped body");
+    plain.ignore(8);
+    const std::string frame = Utils::CompressLZMA(plain);
+    EXPECT_EQ(Utils::BytesToLong(frame.substr(5)), 4);
+
+    std::istringstream framed("??" + frame);
+    framed.ignore(2);
+    EXPECT_EQ(Utils::DecompressLZMA(framed), "body");
 }
 
 TEST_F(UtilitiesTest, ASettingsFileOverridesSingleMembersOrNone)

@@ -14,6 +14,10 @@
 #include "level/screens/LevelScene.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "support/LevelJourney.h"
+#include "data/records/PlayerAnalyticsInfo.h"
+#include "data/records/PlayerItems.h"
+#include "engine/audio/Mixer.h"
+#include "level/LevelSprites.h"
 
 namespace
 {
@@ -243,6 +247,60 @@ TEST_F(LevelPlay, AHintCostsTenSecondsAndComesByItselfAfterTwenty)
     EXPECT_EQ(State(), Level_TimeUp);
 }
 
+TEST_F(LevelPlay, TheQuickHintIsPaidForOnceAndComesAfterThreeSeconds)
+{
+    GiveItem(ItemType::AutoHint3S, 2);
+    Lay({"1 1", "2 2", "3 3"});
+    Tap("btn_3sec_prompt");
+    Tap("btn_3sec_prompt");
+    EXPECT_EQ(ItemCount(ItemType::AutoHint3S), 1);
+
+    TapPair(0, 1);
+    Wait(2.5f);
+    EXPECT_FALSE(TheBoard().IsShowingHint());
+    Wait(1);
+    EXPECT_TRUE(TheBoard().IsShowingHint());
+}
+
+TEST_F(LevelPlay, AnOfferNamesThePriceOfTheFrontierAsItIsNow)
+{
+    ItemData::Instance().UpdateStoreItemsFinalPrice();
+    const StoreItem& item = *ItemData::Instance().GetStoreItem(ItemType::Add60Seconds);
+    CurrentAccount().mPlayerLevelInfo().SetLevelUnlocked(item.LevelGrowth);
+    EnterLevel(kLevel);
+    Manager().PlayTimer()->ForwardTime(TimeLeft());
+    WaitFor("LevelTimeUp");
+    EXPECT_EQ(TextOf("txt_coins_amount"), std::to_string(item.PriceBaseList[0] + item.PriceGrowthList[0]));
+}
+
+TEST_F(LevelPlay, ATileSetAndABackgroundChosenMidLevelApplyAtOnce)
+{
+    Lay({"1 1", "2 2", "3 3"});
+    TapPair(0, 1);
+    const StoreTileset& tileset = *ItemData::Instance().Tilesets().back();
+    const std::string& background = ItemData::Instance().Backgrounds().back()->Id;
+    const engine::SpritePtr faceBefore = At(2).GetSprite();
+    CurrentAccount().mPlayerItems().SetCurrentTilesetId(tileset.Id);
+    CurrentAccount().mPlayerItems().SetCurrentBgId(background);
+    EventSystem::Instance().TriggerEvent(Events::ChangeTilesetInLevel);
+    EventSystem::Instance().TriggerEvent(Events::ChangeBgInLevel);
+
+    EXPECT_NE(At(2).GetSprite(), faceBefore);
+    EXPECT_EQ(TheBoard().LevelRootObject()->Require<engine::SpriteRenderer>("bg")->GetSprite(),
+              UIUtils::GetInGameBgSprite(background, kLevel));
+    TapPair(2, 3);
+    EXPECT_EQ(TheBoard().GetScoreTiles(), PointsPerPair() + tileset.Point);
+}
+
+TEST_F(LevelPlay, TheMusicChangesEverySecondCity)
+{
+    for (const auto& [city, track] : {std::pair{1, "level"}, {2, "level2"}, {4, "level"}})
+    {
+        EnterLevel(DataMgr::Instance().CityLevelCount().at(city).start);
+        EXPECT_THAT(engine::Mixer::Instance().Playing(), testing::Contains(testing::EndsWith(track)));
+    }
+}
+
 TEST_F(LevelPlay, GiftsFillTheSlotsInOrderAndEachWorksOnce)
 {
     GiveItem(ItemType::Add20Seconds, 3);
@@ -327,6 +385,16 @@ TEST_F(LevelPlay, PinchAndDragStayWithinTheirLimitsAndTheZoomButtonUndoesThem)
     EXPECT_EQ(root->LocalPosition(), engine::Vec2{});
 }
 
+TEST_F(LevelPlay, TheZoomButtonKeepsTheLayoutOfAnEmptyBoard)
+{
+    Lay({"1 1"});
+    TapPair(0, 1);
+    const engine::Vec2 place = TheBoard().FaceCentreOf(At(0));
+    Tap("btn_zoom");
+    Wait(1);
+    EXPECT_EQ(TheBoard().FaceCentreOf(At(0)), place);
+}
+
 TEST_F(LevelPlay, ATutorialCanLimitTheTapsToTwoTiles)
 {
     struct Listener : engine::Object
@@ -393,6 +461,38 @@ TEST_F(LevelPlay, OneStarsWorthOfPairsWinsWhateverTheWayOut)
     EXPECT_EQ(Player().Lives(), 4);
     EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), kLevel + 1);
     EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(kLevel), score);
+}
+
+TEST_F(LevelPlay, EveryAttemptOfAPayingPlayerIsNotedWithItsBoosters)
+{
+    Player().SetIsPaidUser(true);
+    GiveItem(ItemType::Add60Seconds, 1);
+    EnterLevel(kLevel);
+    Tap("btn_add_60seconds");
+    Manager().OnExitLevel(ExitType::ManuallyQuit);
+    EnterLevel(kLevel);
+    MatchPairs(DataMgr::Instance().PairsForStars(kLevel, 1));
+    Manager().OnExitLevel(ExitType::TimeUp);
+
+    const PlayStatistics& statistics = CurrentAccount().mPlayerAnalyticsInfo().Statistics();
+    std::vector<std::pair<ExitType, int>> attempts;
+    for (const auto& [attempt, flag] : statistics.PaidUserLevelFaiedList)
+        attempts.emplace_back(attempt.exitType, attempt.timeUptimes);
+    EXPECT_THAT(attempts, ElementsAre(std::pair(ExitType::ManuallyQuit, 1), std::pair(ExitType::Win, 0)));
+    EXPECT_THAT(statistics.ManualExitFailedMap, IsEmpty());
+}
+
+TEST_F(LevelPlay, ADebugLevelCanPlayItselfAndLeavesNoResult)
+{
+    EnterLevel(kLevel, {{"debug", true}});
+    Manager().UseDebugAutoRemove();
+    WaitUntil("the last free pair", [] { return !TheBoard().IsAutoRemoving(); });
+    EXPECT_GT(TheBoard().GetStarPoint(), 0);
+    EXPECT_EQ(TheBoard().GetFreePairCount(), 0);
+
+    Manager().OnExitLevel(ExitType::Win);
+    WaitFor("StartScene");
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestPairs(kLevel), 0);
 }
 
 TEST_F(LevelPlay, ALevelWithoutALayoutIsRefusedByNameAndCostsNoLife)

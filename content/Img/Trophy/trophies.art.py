@@ -57,6 +57,9 @@ RANKS = (medal, shield, cup)
 
 
 def generate():
+    # Stands in for a trophy without a picture, such as one that a data update adds.
+    yield picture("Img/Trophy/trophy_10001", 150, 170, cup(star()), origin=(75, 85))
+
     earlier = Counter()
     for achievement in json.loads(TABLE.read_text())["root"]["achievement_data"]:
         kind = achievement["type"]

@@ -153,5 +153,12 @@ PlayStatistics PlayStatistics::FromJson(const Json& json)
     Read(json["LevelSuccessTimesMap"], read.LevelSuccessTimesMap);
     read.UpdateIndexMap = UploadMarks::FromJson(json["UpdateIndexMap"]);
     read.LevelCompleteMinLevel = JsonReaders::OptionalInt(json, "LevelCompleteMinLevel").value_or(kLevelNotSet);
+
+    // Both are used to index.
+    constexpr std::size_t kSnapshotSize = 6;
+    if (read.PaidUserActionListIndex < 0 || read.PaidUserActionListIndex > std::ssize(read.PaidUserActionList))
+        throw engine::JsonError("the next action's place is outside the log");
+    if (!read.PaidStateSnap.empty() && read.PaidStateSnap.size() != kSnapshotSize)
+        throw engine::JsonError("the offer's snapshot is incomplete");
     return read;
 }

@@ -30,16 +30,16 @@ constexpr float kRepeatGuardSeconds = 0.3f;
 
 struct PressedButtons
 {
-    std::set<std::string> keys;
+    std::set<std::string> s_pressedButtonKeys;
 };
 
 void RunUnlessJustPressed(const engine::Node& button, const engine::Action& action)
 {
     const std::string key = button.Name() + std::to_string(button.InstanceId());
-    if (!engine::Services::Get<PressedButtons>().keys.insert(key).second)
+    if (!engine::Services::Get<PressedButtons>().s_pressedButtonKeys.insert(key).second)
         return;
 
-    GameUtils::DelayCallAction(kRepeatGuardSeconds, [key] { engine::Services::Get<PressedButtons>().keys.erase(key); });
+    GameUtils::DelayCallAction(kRepeatGuardSeconds, [key] { engine::Services::Get<PressedButtons>().s_pressedButtonKeys.erase(key); });
     if (action)
         action();
 }

@@ -8,6 +8,17 @@
 
 namespace Vantrel
 {
+namespace
+{
+
+// A popup that was pushed again from under another is one scene with two entries. Once it has closed, the lower entry
+// would be a popup that nobody can see or close.
+void TakeOff(std::vector<SceneHistroy>& popups, std::string sceneClassName)
+{
+    std::erase_if(popups, [&](const SceneHistroy& entry) { return entry.sceneClassName == sceneClassName; });
+}
+
+} // namespace
 
 SceneRef SceneManager::Cached(std::string_view sceneClassName) const
 {
@@ -186,7 +197,7 @@ void SceneManager::PopScene(bool refreshBelowScene)
         return;
 
     const SceneRef popup = GetTopScene();
-    m_pushHistroy.pop_back();
+    TakeOff(m_pushHistroy, TopSceneName());
     popup->Exit();
     m_exitingScene = popup;
     if (const SceneRef top = GetTopScene())
@@ -203,7 +214,7 @@ void SceneManager::ClosePopup(const Scene& popup, bool refreshBelowScene)
         return PopScene(refreshBelowScene);
 
     const SceneRef covered = Cached(entry->sceneClassName);
-    m_pushHistroy.erase(std::next(entry).base());
+    TakeOff(m_pushHistroy, entry->sceneClassName);
     covered->Exit();
 }
 

@@ -1,11 +1,24 @@
 #include "framework/scenes/SceneScaleData.h"
 
 #include "data/tables/DataMgr.h"
+#include "data/tables/Table.h"
+#include "framework/Log.h"
 
 namespace Vantrel
 {
 
-SceneScaleData::SceneScaleData() : m_sceneScaleData(DataMgr::LoadDataTable("scene_scale_data", true, "scene_name")) {}
+SceneScaleData::SceneScaleData()
+{
+    try
+    {
+        m_sceneScaleData = DataMgr::LoadDataTable("scene_scale_data", true, "scene_name");
+    }
+    catch (const TableError& error)
+    {
+        // Every screen is built through here, the one that would report a bad update included.
+        GameUtils::LogError(error.what());
+    }
+}
 
 float SceneScaleData::ScaleOf(std::string_view sceneName) const
 {

@@ -13,7 +13,7 @@ namespace
 
 struct Waiting
 {
-    bool isShown = false;
+    bool s_isShowWaiting = false;
 };
 
 SceneRef OrTopScene(const SceneRef& scene)
@@ -56,19 +56,19 @@ void ShowCoinsNotEnough()
 
 void ShowWaiting()
 {
-    if (!std::exchange(engine::Services::Get<Waiting>().isShown, true))
+    if (!std::exchange(engine::Services::Get<Waiting>().s_isShowWaiting, true))
         SceneManager::Instance().AddWaitingScene("WaitingScreen");
 }
 
 void HideWaiting()
 {
-    if (std::exchange(engine::Services::Get<Waiting>().isShown, false))
+    if (std::exchange(engine::Services::Get<Waiting>().s_isShowWaiting, false))
         SceneManager::Instance().RemoveWaitingScene();
 }
 
 bool IsShowWaiting()
 {
-    return engine::Services::Get<Waiting>().isShown;
+    return engine::Services::Get<Waiting>().s_isShowWaiting;
 }
 
 void ShowTooltips(SceneRef scene, const engine::NodeRef& parent, const std::string& content)

@@ -72,7 +72,7 @@ void ChooseLevelScene::Enter(const SceneData& data)
     Ranking().RefreshData(LevelIndex(), RankingPan::kStoredScore);
 
     // A cell whose award is ready announces itself as it refreshes, so the last of them starts out chosen.
-    m_chosenAward = TileType::Normal;
+    m_chosenMissionIndex = kNoMission;
     EventSystem::Instance().RemoveAllEventListener(Events::ChooseMission);
     EventSystem::Instance().AddEventListener(Events::ChooseMission, this, &ChooseLevelScene::OnChooseMission);
     Missions().RefreshData(true);
@@ -129,7 +129,7 @@ void ChooseLevelScene::OnPlay()
     if (!IsOpen())
         return;
 
-    const auto start = [level = LevelIndex(), award = m_chosenAward] { StartLevel(level, award); };
+    const auto start = [level = LevelIndex(), award = static_cast<TileType>(m_chosenMissionIndex)] { StartLevel(level, award); };
     if (CurrentAccount().mPlayerBaseInfo().Lives() > 0)
         return start();
     Close(false);

@@ -18,10 +18,13 @@ public:
     void OnPlay();
 
 private:
+    // A slot's number is also the TileType of its award.
+    static constexpr int kNoMission = static_cast<int>(TileType::Normal);
+
     void ShowPrize();
     void ShowStarsAndTarget();
     void ShowGoal();
-    void OnChooseMission(int slot) { m_chosenAward = static_cast<TileType>(slot); }
+    void OnChooseMission(int slot) { m_chosenMissionIndex = slot; }
 
-    TileType m_chosenAward = TileType::Normal;
+    int m_chosenMissionIndex = kNoMission;
 };
