@@ -1,3 +1,8 @@
+#include "data/tables/DataMgr.h"
+#include "engine/app/Application.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Widgets.h"
 #include "framework/events/EventSystem.h"
 #include "framework/scenes/Popup.h"
@@ -9,14 +14,9 @@
 #include "framework/ui/Effects.h"
 #include "framework/ui/ScrollViewUpdate.h"
 #include "framework/ui/SliderUpdate.h"
-#include "support/Stage.h"
-#include "engine/graphics/ParticleSystem.h"
-#include "engine/platform/Device.h"
 #include "framework/ui/Sprites.h"
 #include "level/LevelSprites.h"
-#include "data/tables/DataMgr.h"
-#include "engine/app/Application.h"
-#include "engine/input/Input.h"
+#include "support/Stage.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "framework/Log.h"
+#include "framework/LzmaFrame.h"
 #include "framework/Platform.h"
 #include "framework/Settings.h"
 #include "framework/TableCells.h"
@@ -10,7 +11,6 @@
 #include "framework/time/CountDownTimer.h"
 #include "framework/time/Watch.h"
 #include "support/Command.h"
-#include "framework/LzmaFrame.h"
 
 #include <gmock/gmock.h>
 

@@ -39,7 +39,8 @@ void RunUnlessJustPressed(const engine::Node& button, const engine::Action& acti
     if (!engine::Services::Get<PressedButtons>().s_pressedButtonKeys.insert(key).second)
         return;
 
-    GameUtils::DelayCallAction(kRepeatGuardSeconds, [key] { engine::Services::Get<PressedButtons>().s_pressedButtonKeys.erase(key); });
+    GameUtils::DelayCallAction(kRepeatGuardSeconds,
+                               [key] { engine::Services::Get<PressedButtons>().s_pressedButtonKeys.erase(key); });
     if (action)
         action();
 }

@@ -129,7 +129,9 @@ void ChooseLevelScene::OnPlay()
     if (!IsOpen())
         return;
 
-    const auto start = [level = LevelIndex(), award = static_cast<TileType>(m_chosenMissionIndex)] { StartLevel(level, award); };
+    const auto start = [level = LevelIndex(), award = static_cast<TileType>(m_chosenMissionIndex)] {
+        StartLevel(level, award);
+    };
     if (CurrentAccount().mPlayerBaseInfo().Lives() > 0)
         return start();
     Close(false);
