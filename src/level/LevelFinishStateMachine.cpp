@@ -2,7 +2,7 @@
 
 #include "framework/scenes/SceneManager.h"
 #include "level/LevelNavigation.h"
-#include "social/RandomFriend.h"
+#include "social/Friends.h"
 
 #include <utility>
 
@@ -32,7 +32,7 @@ void LevelFinishStateMachine::ChangeToNextState()
         scenes.PushScene("FriendBeatenScene", *beaten);
     else if (const auto passed = std::exchange(m_pending.friendPassed, {}))
         scenes.PushScene("FriendPassedScene", *passed);
-    else if (const auto bonus = std::exchange(m_pending.bonusFriend, {}); bonus && GameUtils::IsGiftableToday(*bonus))
+    else if (const auto bonus = std::exchange(m_pending.bonusFriend, {}); bonus && Friends::IsGiftableToday(*bonus))
         scenes.PushScene("FriendBonusScene", {{"facebookFriendData", bonus}});
     else if (const auto nextLevel = std::exchange(m_pending.nextLevel, {}))
         UIUtils::PushChooseLevelScene(*nextLevel);

@@ -6,7 +6,6 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/RechargeActivityInfo.h"
 #include "data/save/PrefStoreManager.h"
-#include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
 #include "framework/DelayedCalls.h"
@@ -23,8 +22,7 @@
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
 #include "online/server/HttpClient.h"
-
-#include <algorithm>
+#include "social/Friends.h"
 
 using namespace Vantrel;
 
@@ -62,10 +60,7 @@ bool IsLoggedIn()
 
 bool HasGiftableFriend()
 {
-    const FacebookFriendList& friends = FacebookManager::Instance().GetAllFriendList();
-    return std::any_of(friends.begin(), friends.end(), [](const FacebookFriendPtr& friendData) {
-        return PlayerData::Instance().mFriendGiftInfo().IsGiftable(friendData->Id);
-    });
+    return !Friends::GiftableToday(FacebookManager::Instance().GetAllFriendList()).empty();
 }
 
 engine::DateTime Now()

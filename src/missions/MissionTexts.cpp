@@ -1,5 +1,6 @@
 #include "missions/MissionTexts.h"
 
+#include "data/tables/PlaceNames.h"
 #include "framework/text/TextData.h"
 #include "missions/MissionInfo.h"
 
@@ -27,7 +28,7 @@ std::string UIUtils::GetMissionDesc(const MissionInfo& mission)
     const int goal = AsShown(mission, mission.Param1());
     if (mission.mMissionType() != MissionType::TypeWinLevelInCity)
         return Text(key, goal);
-    return Text(key, goal, MissionTexts::CityName(mission.Param2()), MissionTexts::CityName(mission.Param2() + 1));
+    return Text(key, goal, PlaceNames::OfCity(mission.Param2()), PlaceNames::OfCity(mission.Param2() + 1));
 }
 
 namespace MissionTexts
@@ -51,11 +52,6 @@ std::string RewardPower(int slot)
 std::string IconName(int slot)
 {
     return fmt::format("icon_mission_{}", slot);
-}
-
-std::string CityName(int city)
-{
-    return Text(fmt::format("city_name_{}", city));
 }
 
 std::string ProgressCount(const MissionInfo& mission)

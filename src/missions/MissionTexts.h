@@ -22,7 +22,6 @@ std::string RewardName(int slot);
 std::string RewardPower(int slot);
 // The award tile's picture among the icons.
 std::string IconName(int slot);
-std::string CityName(int city);
 
 // "3/10"; time is counted in whole minutes.
 std::string ProgressCount(const MissionInfo& mission);

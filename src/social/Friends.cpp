@@ -25,6 +25,11 @@ std::vector<std::string> IdsOf(const FacebookFriendList& friends)
     return ids;
 }
 
+bool IsGiftableToday(const FacebookFriendData& friendData)
+{
+    return PlayerData::Instance().mFriendGiftInfo().IsGiftable(friendData.Id);
+}
+
 FacebookFriendList GiftableToday(FacebookFriendList friends)
 {
     const std::set<std::string>& gifted = PlayerData::Instance().mFriendGiftInfo().GiftedToday();

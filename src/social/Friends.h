@@ -8,7 +8,9 @@ namespace Friends
 {
 
 std::vector<std::string> IdsOf(const FacebookFriendList& friends);
-// Those who have had no gift from the player today, in their order.
+// Whether the friend has had no gift from the player today.
+bool IsGiftableToday(const FacebookFriendData& friendData);
+// Those of whom that is true, in their order.
 FacebookFriendList GiftableToday(FacebookFriendList friends);
 
 // A name as it goes into a sentence: on one line, and cut short if it would crowd out the rest.

@@ -1,15 +1,9 @@
 #include "social/RandomFriend.h"
 
-#include "data/social/PlayerData.h"
 #include "engine/platform/Random.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
 #include "social/Friends.h"
-
-bool GameUtils::IsGiftableToday(const FacebookFriendData& friendData)
-{
-    return PlayerData::Instance().mFriendGiftInfo().IsGiftable(friendData.Id);
-}
 
 FacebookFriendPtr GameUtils::GetRandomFacebookFriendData()
 {

@@ -5,9 +5,6 @@
 namespace GameUtils
 {
 
-// Whether the friend has had no gift from the player today.
-bool IsGiftableToday(const FacebookFriendData& friendData);
-
 // The friend for a level's friend tiles: one who can still get a gift if possible, and rather one who plays. Null
 // unless the player is connected and has friends.
 FacebookFriendPtr GetRandomFacebookFriendData();

@@ -46,16 +46,19 @@ void TutorialStepScene::Enter(const SceneData& data)
 {
     Scene::Enter(data);
     m_data = data;
+    m_screenBelow = SceneManager::Instance().CurrentScene();
     DimAll();
     HoldScreenBelow(true);
     MakeWayForMessages();
+    LeaveWithScreenBelow();
     if (!m_script.finishButton.empty())
         AddButtonAction(m_script.finishButton, Finishing());
 }
 
 void TutorialStepScene::DidIn()
 {
-    Begin();
+    if (IsOverItsScreen())
+        Begin();
 }
 
 void TutorialStepScene::Finish()
@@ -102,7 +105,8 @@ void TutorialStepScene::DidOut()
     HoldScreenBelow(false);
     RemoveAlphaBg();
     Hide();
-    AfterOut();
+    if (IsOverItsScreen())
+        AfterOut();
     SceneManager::Instance().FreeSceneGroup(kCacheGroup);
 }
 
@@ -122,8 +126,10 @@ void TutorialStepScene::HoldScreenBelow(bool isHeld) const
     const int tile = isHeld ? kNoSuchTile : Level::kNoTutorialTile;
     if (const auto level = LevelManager::Instance().CurrentLevel())
         level->SetTutorialClickTiles(tile, tile);
+    // A dead end can bring its step before the time limit has been taught.
+    const bool isTimed = CurrentAccount().mTutorialInfo().IsUnlock(TutorialInfo::UnlockType::TimeLimit);
     if (const auto timer = LevelManager::Instance().PlayTimer(); timer && m_script.over == Over::Level)
-        timer->SetIsDisabled(isHeld);
+        timer->SetIsDisabled(isHeld || !isTimed);
 }
 
 // A message box, say of a failed login, would cover the hole while the step covered the box's button.
@@ -133,6 +139,22 @@ void TutorialStepScene::MakeWayForMessages()
         overlay->SetActive(!SceneManager::Instance().TopSceneName().starts_with("MessageBox"));
         return true;
     });
+}
+
+// A logout changes the screen under the step, which then goes unfinished and comes again another time.
+void TutorialStepScene::LeaveWithScreenBelow()
+{
+    RootObject()->EveryFrame([this] {
+        if (IsOverItsScreen())
+            return true;
+        SceneManager::Instance().RemoveTopmostScene(m_script.className);
+        return false;
+    });
+}
+
+bool TutorialStepScene::IsOverItsScreen() const
+{
+    return SceneManager::Instance().CurrentScene() == m_screenBelow;
 }
 
 void TutorialStepScene::ClearDimming()

@@ -67,10 +67,13 @@ private:
     void PlaceMascots();
     void HoldScreenBelow(bool isHeld) const;
     void MakeWayForMessages();
+    void LeaveWithScreenBelow();
+    bool IsOverItsScreen() const;
     void OnFinishingEvent();
     void Record() const;
 
     Script m_script;
     Vantrel::SceneData m_data;
+    engine::Handle<Vantrel::Scene> m_screenBelow;
     std::string_view m_finishingEvent;
 };

@@ -2,9 +2,12 @@
 #include "data/records/PlayerBaseInfo.h"
 #include "data/tables/DataMgr.h"
 #include "engine/ui/Widgets.h"
+#include "framework/events/EventSystem.h"
+#include "framework/events/Events.h"
 #include "missions/MissionPurchases.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
+#include "support/ScriptedServers.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -49,7 +52,21 @@ protected:
         Wait(0.5f);
     }
 
+    // Until the popup that celebrates the first slot's mission.
+    void CompleteAMission()
+    {
+        AssignMission(0, TypeMatchTiles, 1);
+        StartLevel(kLevel);
+        ClearBoard();
+        WaitFor("MissionCompleteScene");
+    }
+
     static std::int64_t Coins() { return CurrentAccount().mPlayerBaseInfo().Coins(); }
+
+    ScriptedServers m_servers;
+
+private:
+    void BeforeFirstFrame() override { m_servers.Attach(); }
 };
 
 TEST_F(Missions, TheLockNamesTheCityInWhichTheyOpen)
@@ -148,6 +165,10 @@ TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
     TapAt("btn_play");
     EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));
 
+    Vantrel::EventSystem::Instance().TriggerEvent(Events::DisableBtnMissionIcon);
+    TapAt("btn_mission_icon");
+    EXPECT_THAT(Popups(), ElementsAre("ChooseLevelScene"));
+
     Tap("btn_mission_add");
     Tap("btn_cooldown_detail");
     Shot("mission_strip_details");
@@ -186,6 +207,36 @@ TEST_F(Missions, TwoFinishedInOneLevelShowTwoPopupsAndThenTheResult)
     EXPECT_EQ(TextOf("txt_mission_percent"), "50%");
     Wait(3);
     Shot("mission_result_cells");
+}
+
+TEST_F(Missions, SharingOneConnectsPostsAndLeadsToTheResult)
+{
+    LaunchWithOneOfEach();
+    CompleteAMission();
+    Tap("btn_publish");
+    Tap("btn_connect");
+    LogInToFriendsAs("Ann");
+    WaitFor("LevelWinScene");
+    EXPECT_THAT(m_servers.LastForm("feed"), testing::Contains(testing::Pair("title", "Mission complete!")));
+}
+
+TEST_F(Missions, SharingOneAsSomebodyElseLeavesTheLevelsResultBehind)
+{
+    LaunchAtLevel(3);
+    Tap("btn_facebook");
+    LogInToFriendsAs("Ann");
+    Quit();
+    m_options.dataDir = m_folder / "tablet";
+    LaunchWithOneOfEach();
+    CompleteAMission();
+
+    Tap("btn_publish");
+    Tap("btn_connect");
+    LogInToFriendsAs("Ann");
+    Tap("btn_confirm");
+    WaitFor("StartScene");
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
 }
 
 } // namespace

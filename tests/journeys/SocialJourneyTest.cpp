@@ -358,6 +358,18 @@ TEST_F(SocialJourney, AGuestIsAskedToConnectAndThenGoesOn)
     Look("picker_game_tab");
 }
 
+TEST_F(SocialJourney, APlayerWhoHasConnectedBeforeLogsInWithoutThePrompt)
+{
+    JoinAndCloseInbox("Ann");
+    FacebookManager::Instance().Logout();
+    int passes = 0;
+    UIUtils::PushFacebookConnectScene([&] { ++passes; });
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(passes, 0);
+    LogInToFriendsAs("Ann");
+    EXPECT_EQ(passes, 1);
+}
+
 TEST_F(SocialJourney, ThePickerSendsToWhomThePlayerChoseAndTheServerAllows)
 {
     JoinWithMadeUpFriends(12);
@@ -500,7 +512,7 @@ TEST_F(SocialJourney, TheDailySecondsGoToThirtyFriendsAtMost)
     Push("SendSecondsScene");
     EXPECT_THAT(TextsOf("txt_name"), SizeIs(6));
     for (int draw = 0; draw < 20; ++draw)
-        EXPECT_TRUE(GameUtils::IsGiftableToday(*GameUtils::GetRandomFacebookFriendData()));
+        EXPECT_TRUE(Friends::IsGiftableToday(*GameUtils::GetRandomFacebookFriendData()));
     Look("seconds_few");
     TapAndWait("btn_send");
     Push("SendSecondsScene");

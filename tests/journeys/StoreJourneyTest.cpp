@@ -4,6 +4,7 @@
 #include "data/records/RechargeActivityInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
 #include "driver/Sight.h"
 #include "engine/graphics/Sprite.h"
@@ -16,8 +17,10 @@
 #include "level/board/Tile.h"
 #include "online/platform/pay/PayCenter.h"
 #include "sdk/local/Stage.h"
+#include "shell/Game.h"
 #include "store/shop/ShopScene.h"
 #include "support/MapJourney.h"
+#include "support/MissionSetup.h"
 #include "support/ScriptedServers.h"
 
 using namespace engine;
@@ -305,6 +308,40 @@ TEST_F(StoreJourney, TheServersAnswerDecidesAPurchase)
     }
 }
 
+TEST_F(StoreJourney, AFreeWareStillNeedsTheLoginAndTheServer)
+{
+    m_servers.Refuse("app_start");
+    LaunchAtLevel(kLevel);
+    WaitForReplies();
+    ItemData::Instance().GetTileset("10002")->Price = 0;
+    SceneManager::Instance().PushScene("ShopScene", {{"type", ShopScene::ShopTab::Tiles}});
+    WaitFor("ShopScene");
+    EXPECT_EQ(TextIn(Ware("10002"), "txt_coins_amount"), Text("free"));
+    EXPECT_EQ(TextIn(Ware("10002"), "str_buy"), Text("get"));
+
+    TapIn(Ware("10002"), "btn_buy");
+    Confirm(Text("server_exception_error"));
+    EXPECT_EQ(ItemCount("10002"), 0);
+
+    m_servers.Reset();
+    m_servers.AnswerPacked("buyItem", R"({"error":0,"data":{"bucks":50}})");
+    TapIn(Ware("10002"), "btn_buy");
+    Confirm(Text("buy_success"));
+    EXPECT_THAT(m_servers.LastBody("buyItem").Dump(), HasSubstr(R"("bucks":0)"));
+    EXPECT_TRUE(Shows(Ware("10002"), "btn_choose"));
+}
+
+TEST_F(StoreJourney, APaymentIsReadIn64Bits)
+{
+    LaunchOnMap(kLevel);
+    OpenCoinStore();
+    const auto paid = Json::Parse(R"({"payBucks": 5000000000, "giftBucks": 1, "totoalBucks": 6000000000,
+                                      "usdPrice": 1.5, "productId": "coins_1"})");
+    Game::PayCenterDelegate(PayCenterMssage::PAYCETNER_PAY_SUCCESS, paid.value());
+    Confirm(Text("pay_success_info", "5000000001", "6000000000"));
+    EXPECT_EQ(Player().Coins(), 6'000'000'000);
+}
+
 TEST_F(StoreJourney, MoreLivesAreSoldOnce)
 {
     m_options.settings.Set("startingCoins", 500);
@@ -386,6 +423,12 @@ TEST_F(StoreJourney, TheOfferSurvivesOddLayoutsAndPacks)
         EXPECT_THAT(Texts("txt_coins_amount"), ElementsAre("0", "10", "1"));
         Tap("btn_close");
     }
+
+    GameConfigRow config = DataMgr::Instance().GameConfig();
+    config.productIdOnSale.clear();
+    DataMgr::Instance().SetGameConfig(config);
+    Open("btn_limited_offer", "RechargeActivityScene");
+    EXPECT_FALSE(IsVisible("btn_buy_now"));
 }
 
 TEST_F(StoreJourney, APaymentThatEndsBehindAClosedStoreIsCreditedSilently)
@@ -411,6 +454,7 @@ TEST_F(StoreJourney, TheInventoryShowsWhatIsOwnedAndHowToGetMore)
 {
     LaunchOnMap(kLevel);
     CurrentAccount().mPlayerItems().SetItemCount(ItemType::MagicWand, 2);
+    MissionSlot(MissionInfo::kClockSlot).ChangeState(MissionInfo::MissionState::Done);
     Open("btn_inventory", "InventoryScene");
     const auto isGrey = [](const NodeRef& cell) {
         return cell->Require<Image>("img_item")->GetMaterial() == Material::Gray;
@@ -435,6 +479,8 @@ TEST_F(StoreJourney, TheInventoryShowsWhatIsOwnedAndHowToGetMore)
     EXPECT_THAT(Texts("txt_name"), ElementsAre("+20 Seconds", "Magnet Tiles", "Star Tiles", "Clock Tiles"));
     EXPECT_TRUE(!IsVisible("pan_arrow_1") && IsVisible("pan_arrow_2"));
     EXPECT_EQ(TextIn(Stock("32002"), "txt_award_tile"), Text("get_more_award_tile"));
+    EXPECT_THAT(Texts("txt_amount"), ElementsAre("0", "0", "0", "1"));
+    EXPECT_FALSE(isGrey(Stock("32003")));
     Shot("inventory_page_2");
 
     TapIn(Stock("31003"), "btn_ask");

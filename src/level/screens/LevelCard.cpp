@@ -1,5 +1,6 @@
 #include "level/screens/LevelCard.h"
 
+#include "data/tables/PlaceNames.h"
 #include "engine/ui/Label.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
@@ -39,7 +40,7 @@ void LevelCard::Enter(const SceneData& data)
 {
     Popup::Enter(data);
     m_level = data.Get<int>("level");
-    Require<engine::Label>("txt_level_name")->SetText(Text("level_name_" + std::to_string(m_level)));
+    Require<engine::Label>("txt_level_name")->SetText(PlaceNames::OfLevel(m_level));
     Require<engine::Label>("txt_level_number")->SetText(std::to_string(m_level + 1));
     Require("btn_invite_friends")->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "map/cities/NewAreaUnlockedScene.h"
 
+#include "data/tables/PlaceNames.h"
 #include "engine/ui/Widgets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/text/TextData.h"
@@ -25,19 +26,14 @@ void NewAreaUnlockedScene::Enter(const SceneData& data)
     Popup::Enter(data);
     m_city = data.Get<int>("city");
     Require<engine::Image>("img_newlevel")->SetSprite(UIUtils::GetImgBgSprite(m_city + 1, CacheGroupName()));
-    Require<engine::Label>("txt_city_name")->SetText(CityName());
+    Require<engine::Label>("txt_city_name")->SetText(PlaceNames::OfCity(m_city));
     AudioManager::Instance().PlaySoundEffect("new_best");
-}
-
-std::string NewAreaUnlockedScene::CityName() const
-{
-    return Text("city_name_" + std::to_string(m_city));
 }
 
 void NewAreaUnlockedScene::Share()
 {
-    GameUtils::ShareNews(Text("new_area_unlocked_share_title", CityName()), Text("new_area_unlocked_share_desc"),
-                         "icon_share_city_" + std::to_string(m_city));
+    GameUtils::ShareNews(Text("new_area_unlocked_share_title", PlaceNames::OfCity(m_city)),
+                         Text("new_area_unlocked_share_desc"), "icon_share_city_" + std::to_string(m_city));
     OnClose();
 }
 

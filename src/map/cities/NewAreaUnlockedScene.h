@@ -14,7 +14,6 @@ public:
     void Enter(const Vantrel::SceneData& data) override;
 
 private:
-    std::string CityName() const;
     void Share();
     void OnClose();
 

@@ -5,6 +5,7 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/PlaceNames.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "framework/events/EventSystem.h"
@@ -84,8 +85,7 @@ void UnlockMoreLevelsScene::Enter(const SceneData& data)
     Require("pan_locking")->SetActive(!canUnlock);
     Require("pan_unlock")->SetActive(canUnlock);
     Require<Label>("txt_buy_for_coins")->SetText(Text("buy_for", Price()));
-    Require<Label>("txt_unlock_info")
-        ->SetText(Text("ask_more_friend_unlock_tip", Text("city_name_" + std::to_string(m_city))));
+    Require<Label>("txt_unlock_info")->SetText(Text("ask_more_friend_unlock_tip", PlaceNames::OfCity(m_city)));
     Require<engine::Image>("img_city")->SetSprite(UIUtils::GetImgBgSprite(m_city + 1, CacheGroupName()));
     ShowTickets(canUnlock);
     UpdateCountdown();

@@ -34,6 +34,7 @@ void MissionCompleteScene::Enter(const SceneData& data)
     Popup::Enter(data);
     m_slot = data.Get<Handle<MissionInfo>>("missionInfo")->Index();
     m_callback = data.GetOr<Action>("callback");
+    m_screenBelow = SceneManager::Instance().CurrentScene();
 
     Require<Image>("img_mission_icon")
         ->SetSprite(UIUtils::GetIconSprite(MissionTexts::IconName(m_slot), CacheGroupName()));
@@ -59,11 +60,13 @@ void MissionCompleteScene::OnPublish()
 void MissionCompleteScene::DidOut()
 {
     // This popup goes first, so that freeing its group cannot take the next one along.
-    const Action callback = m_callback;
     Popup::DidOut();
+    // A logout, or sharing as somebody else, has led away from the level: its result has nowhere to go.
+    if (SceneManager::Instance().CurrentScene() != m_screenBelow)
+        return;
 
     if (const Handle<MissionInfo> next = CurrentAccount().mPlayerMissionInfo().GetFirstDoneMission())
-        SceneManager::Instance().PushScene("MissionCompleteScene", {{"missionInfo", next}, {"callback", callback}});
-    else if (callback)
-        callback();
+        SceneManager::Instance().PushScene("MissionCompleteScene", {{"missionInfo", next}, {"callback", m_callback}});
+    else if (m_callback)
+        m_callback();
 }

@@ -17,4 +17,5 @@ private:
 
     int m_slot = 0;
     engine::Action m_callback;
+    engine::Handle<Vantrel::Scene> m_screenBelow;
 };

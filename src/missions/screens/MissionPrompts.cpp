@@ -2,6 +2,7 @@
 
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/PlaceNames.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Sprites.h"
@@ -62,5 +63,5 @@ void MissionUnlockPromptScene::Enter(const SceneData& data)
     MissionPromptScene::Enter(data);
     const DataMgr& tables = DataMgr::Instance();
     const int city = tables.Level(tables.GameConfig().missionUnlockLevel).city;
-    Require<Label>("txt_mission_unlock_tip")->SetText(Text("mission_unlock_tip", MissionTexts::CityName(city)));
+    Require<Label>("txt_mission_unlock_tip")->SetText(Text("mission_unlock_tip", PlaceNames::OfCity(city)));
 }

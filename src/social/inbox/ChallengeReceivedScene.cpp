@@ -2,6 +2,7 @@
 
 #include "data/records/AccountBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/PlaceNames.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextData.h"
 #include "level/LevelNavigation.h"
@@ -32,6 +33,5 @@ void ChallengeReceivedScene::Enter(const SceneData& data)
     Require<Label>("txt_name_self")->SetText(CurrentAccount().mAccountBaseInfo().FirstName());
     Require<Label>("txt_name")->SetText(firstName);
     Require<Label>("txt_challenge_back")
-        ->SetText(Text("challenge_back", Friends::ShortName(firstName), level + 1,
-                       Text("level_name_" + std::to_string(level))));
+        ->SetText(Text("challenge_back", Friends::ShortName(firstName), level + 1, PlaceNames::OfLevel(level)));
 }

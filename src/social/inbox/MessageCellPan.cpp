@@ -9,9 +9,9 @@
 #include "framework/ui/Sprites.h"
 #include "online/facebook/FacebookManager.h"
 #include "social/Friends.h"
-#include "social/RandomFriend.h"
 #include "social/gifts/GiftSending.h"
 #include "social/inbox/MessageScene.h"
+#include "store/Wares.h"
 
 #include <fmt/format.h>
 
@@ -95,14 +95,14 @@ void MessageCellPan::ShowTicketAsk(const FacebookFriendData& sender)
 
 void MessageCellPan::ShowGift(const FacebookFriendData& sender, const Gift& gift)
 {
-    const std::string giftName = gift.IsLife() ? Text("life") : Text(fmt::format("name_{}", gift.itemId));
+    const std::string giftName = gift.IsLife() ? Text("life") : Wares::Name(gift.itemId);
     ShowTitle(Text("message_title_gift", Friends::ShortName(sender.Name), giftName));
     Friends::ShowPicture(Require<Image>("img_head_icon"), sender.Url);
     ShowIcon("img_item_icon", fmt::format("icon_message_{}", gift.IsLife() ? "heart" : gift.key));
 
     OfferAnswer(kAcceptOnly, "accept_only", [gift] { Credit(gift); });
     // Alone, it takes the main button's place.
-    if (!GameUtils::IsGiftableToday(sender))
+    if (!Friends::IsGiftableToday(sender))
         return Require("btn_accept_only_ok")
             ->SetAnchoredPosition(Require("btn_accept_send_notify")->AnchoredPosition());
     OfferAnswer(kMainAnswer, "accept_and_send", [gift, senderId = sender.Id] {

@@ -7,7 +7,6 @@
 #include "framework/events/Events.h"
 #include "online/server/HttpClient.h"
 #include "social/Friends.h"
-#include "social/RandomFriend.h"
 #include "social/gifts/GiftSending.h"
 #include "social/ranking/RankingCellUpdate.h"
 
@@ -72,7 +71,7 @@ void RankingCellPan::ShowPlayer(bool hideButton)
     Require<Label>("txt_name")->SetText(player.FirstName);
     Require<Label>("txt_score_player")->SetText(std::to_string(m_data.Score));
     Friends::ShowPicture(Require<Image>("img_head_player"), player.Url);
-    Require("btn_add_hp")->SetActive(!hideButton && GameUtils::IsGiftableToday(player));
+    Require("btn_add_hp")->SetActive(!hideButton && Friends::IsGiftableToday(player));
     Scene::AddButtonAction(ObjectInstance(), "btn_add_hp", [this] { OnSendLife(); });
 }
 

@@ -1,5 +1,6 @@
 #include "social/results/FriendBeatenScene.h"
 
+#include "data/tables/PlaceNames.h"
 #include "engine/ui/Label.h"
 #include "framework/text/TextData.h"
 #include "online/facebook/FacebookManager.h"
@@ -31,8 +32,7 @@ void FriendBeatenScene::Enter(const SceneData& data)
 
     Require("btn_invite_friends")->SetActive(false);
     Require<engine::Label>("txt_beaten_high_score")
-        ->SetText(Text("beaten_high_score", Friends::ShortName(beaten->Name), level + 1,
-                       Text("level_name_" + std::to_string(level))));
+        ->SetText(Text("beaten_high_score", Friends::ShortName(beaten->Name), level + 1, PlaceNames::OfLevel(level)));
     ShowRow("holder_player_rank", {CellType::Player, beaten, data.Get<int>("playerScore"), 0}, selfRank + 1);
     ShowRow("holder_self_rank", {CellType::Self, nullptr, data.Get<int>("selfScore"), 0}, selfRank);
     m_rankingPan->RefreshData(level, RankingPan::kStoredScore);

@@ -44,8 +44,10 @@ std::optional<Payment> ReadPayment(const Json& data)
 {
     try
     {
-        return Payment{std::int64_t{data["payBucks"].AsInt()} + data["giftBucks"].AsInt(), data["totoalBucks"].AsLong(),
-                       data["usdPrice"].AsDouble(), data["productId"].AsString()};
+        // Added unsigned, so that no amounts from outside can overflow. The sum is only shown.
+        const auto bought = static_cast<std::uint64_t>(data["payBucks"].AsLong()) + data["giftBucks"].AsLong();
+        return Payment{static_cast<std::int64_t>(bought), data["totoalBucks"].AsLong(), data["usdPrice"].AsDouble(),
+                       data["productId"].AsString()};
     }
     catch (const engine::JsonError& error)
     {

@@ -1,0 +1,145 @@
+#include "data/records/TutorialInfo.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/ItemType.h"
+#include "driver/BoardSight.h"
+#include "driver/Sight.h"
+#include "engine/ui/PointerRouter.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/time/CountDownTimer.h"
+#include "level/board/Tile.h"
+#include "online/server/HttpClient.h"
+#include "support/MapJourney.h"
+#include "support/ScriptedServers.h"
+
+using namespace Vantrel;
+using testing::IsEmpty;
+
+namespace
+{
+
+using Step = TutorialInfo::TutorialStep;
+
+constexpr int kTopRuleLevel = 4;
+constexpr int kAutoHintLevel = 11;
+
+class Tutorial : public MapJourney
+{
+protected:
+    static TutorialInfo& Record() { return CurrentAccount().mTutorialInfo(); }
+
+    static engine::Vec2 PointOn(int tile) { return Sight::PointOnTile(TheBoard(), *TheBoard().Tiles().at(tile)); }
+
+    // The tiles that a finger can reach through the dimming.
+    static std::vector<int> BrightTiles()
+    {
+        std::vector<int> bright;
+        for (const auto& tile : TheBoard().Tiles())
+        {
+            const engine::NodeRef hit = engine::PointerRouter::NodeAt(Sight::ScreenPointOf(PointOn(tile->Index)));
+            if (!tile->IsRemoved && tile->IsInFreeList && !(hit && hit->Name() == "dim_panel"))
+                bright.push_back(tile->Index);
+        }
+        return bright;
+    }
+
+    // Of those two tiles, the one beside which the arrow stands.
+    int TileAtArrow(int first, int second)
+    {
+        const engine::Vec2 arrow = Sight::WindowPointOf(Seen("img_arrow_down")->WorldPosition());
+        const auto distanceTo = [&](int tile) {
+            return std::hypot(PointOn(tile).x - arrow.x, PointOn(tile).y - arrow.y);
+        };
+        return distanceTo(first) < distanceTo(second) ? first : second;
+    }
+
+    void RevokeLogin()
+    {
+        m_servers.AnswerPacked("syncTutorialData", R"({"error":6007})");
+        HttpClient::SyncTutorialData(0, 0, 0, {}, {}, false);
+        WaitFor("StartScene");
+        m_servers.Reset();
+    }
+
+    ScriptedServers m_servers;
+
+private:
+    void BeforeFirstFrame() override { m_servers.Attach(); }
+};
+
+TEST_F(Tutorial, OnlyTheShownPairIsBrightAndTheArrowFollowsTheTaps)
+{
+    LaunchAtLevel(kTopRuleLevel);
+    EnterLevel(kTopRuleLevel);
+    WaitUntil("the first hole", [] { return IsVisible("img_arrow_down"); });
+    for (const auto& [first, second] : {std::pair(40, 41), {20, 23}})
+    {
+        EXPECT_THAT(BrightTiles(), testing::ElementsAre(first, second));
+        EXPECT_EQ(TileAtArrow(first, second), first);
+        for (const char* tap : {"selected", "deselected", "selected again"})
+        {
+            TapTile(first);
+            Wait(0.5f);
+            EXPECT_EQ(TileAtArrow(first, second), second) << tap;
+        }
+        EXPECT_FALSE(Record().IsFinish(Step::FreeTileTop));
+        TapTile(second);
+        Wait(1);
+    }
+    EXPECT_TRUE(Record().IsFinish(Step::FreeTileTop));
+    EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
+}
+
+TEST_F(Tutorial, ABoostersStepGivesItsStarterItemsForGood)
+{
+    LaunchAtLevel(kAutoHintLevel);
+    EnterLevel(kAutoHintLevel);
+    WaitFor("TutorialAutoHintScene");
+    EXPECT_EQ(ItemCount(ItemType::AutoHint3S), 10);
+    Tap("btn_3sec_prompt");
+
+    Restart();
+    WaitFor("StartScene");
+    EnterLevel(kAutoHintLevel);
+    EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
+    EXPECT_TRUE(CanTap("btn_3sec_prompt"));
+    EXPECT_EQ(ItemCount(ItemType::AutoHint3S), 9);
+}
+
+TEST_F(Tutorial, ADeadEndInTheFirstLevelTeachesTheReshuffleAndStartsNoClock)
+{
+    LaunchAtLevel(0);
+    Record().SetFinish(Step::BaseAndScore);
+    EnterLevel(0);
+    LevelManager::Instance().OnNeedReshuffle();
+    WaitFor("TutorialReshuffleScene");
+    Tap("catcher");
+    Tap("btn_good_to_know");
+    WaitForPlay();
+    EXPECT_EQ(ItemCount(ItemType::Shuffle), 5);
+    EXPECT_EQ(ItemCount(ItemType::Add60Seconds), 5);
+
+    const std::int64_t timeLeft = LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds();
+    Wait(2);
+    EXPECT_EQ(LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds(), timeLeft);
+}
+
+TEST_F(Tutorial, AStepGoesUnfinishedWhenTheLoginIsRevokedAndComesAgain)
+{
+    LaunchAtLevel(1);
+    PressPlay();
+    WaitFor("TutorialWelcome");
+    RevokeLogin();
+    EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    PressPlay();
+    WaitFor("TutorialWelcome");
+    Tap("catcher");
+    Tap("btn_play");
+    WaitFor("TutorialTimeLimit");
+    RevokeLogin();
+    EXPECT_TRUE(CanTap("btn_play"));
+    EXPECT_FALSE(Record().IsFinish(Step::TimeLimit));
+}
+
+} // namespace
