@@ -21,7 +21,6 @@
 #include "missions/PlayerMissionInfo.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
-#include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
 #include "online/server/ProgressSync.h"
 
@@ -159,22 +158,10 @@ void LevelResult::CountFailure() const
         m_account->mPlayerAnalyticsInfo().AddFreeFailed(m_levelIndex, m_exitType, ProgressPercent());
 }
 
-// What cannot be sent now keeps its marks, and goes with the next result or login.
 void LevelResult::Synchronise() const
 {
-    if (!StartAndLoginManager::Instance().IsOnline())
-        return;
-
-    if (m_account->mPlayerLevelInfo().NeedSync() || m_account->mPlayerAnalyticsInfo().NeedSync())
-        GameUtils::SyncProgress(*m_account);
-    if (m_account->mPlayerAchievements().NeedSync())
-    {
-        const auto onSynced = [account = m_account](const engine::Json&) {
-            account->mPlayerAchievements().ClearUpdateIndexSet();
-            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerAchievements);
-        };
-        HttpClient::SyncAchievementData(*m_account, onSynced, {}, false);
-    }
+    if (StartAndLoginManager::Instance().IsOnline())
+        GameUtils::SyncChanges(*m_account);
 }
 
 void LevelResult::Show() const

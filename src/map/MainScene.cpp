@@ -74,6 +74,7 @@ void MainScene::Create()
     const bool isWide = screen.x / screen.y >= kLeastWideAspect;
     CreateFromMould(Canvases::FullScreen, isWide ? "UI/MainMenu/main_menu" : "UI/MainMenu/main_menu2");
 
+    m_account = CurrentAccount().shared_from_this();
     m_mainMap = engine::MakeOwned<::MainMap>();
     m_mainMap->Load(*this, RootObject());
     m_mainSceneUpdate = RootObject()->GetComponent<MainSceneUpdate>();
@@ -117,6 +118,7 @@ void MainScene::Enter(const SceneData& data)
     Scene::Enter(data);
     AudioManager::Instance().PlayBGM("menu");
 
+    FollowAccount();
     RefreshCoins();
     RefreshMissions();
     ShowBadge("inventory", false);
@@ -154,6 +156,7 @@ void MainScene::OnPostEnter()
 
 void MainScene::OnBecomeTop(bool needRefresh)
 {
+    FollowAccount();
     if (!needRefresh)
         return;
 
@@ -175,6 +178,20 @@ void MainScene::Destroy()
     if (m_mainMap)
         m_mainMap->Destroy();
     Scene::Destroy();
+}
+
+// This screen is kept for the whole run, and connecting to friends can bring another player's game onto it.
+void MainScene::FollowAccount()
+{
+    if (m_account.lock().get() == &CurrentAccount())
+        return;
+
+    m_account = CurrentAccount().shared_from_this();
+    m_mainMap->ForgetPlayer();
+    m_mainSceneUpdate->LookAt(m_mainMap->GetNextPoint());
+    RefreshCoins();
+    RefreshMissions();
+    ShowBadge("message", false);
 }
 
 void MainScene::RefreshMissions()

@@ -4,8 +4,10 @@
 #include "framework/scenes/Scene.h"
 
 #include <array>
+#include <memory>
 
 class CloudAnimationPan;
+class LocalAccount;
 class MainMap;
 class MainSceneUpdate;
 class MissionHeadPan;
@@ -36,6 +38,7 @@ public:
 
 private:
     void BindButtons();
+    void FollowAccount();
     void RefreshMissions();
     void RefreshCoins();
     void ShowBadge(std::string_view subject, bool isShown);
@@ -44,6 +47,7 @@ private:
     void OnUpdateMessageIcon(int count);
     void OnPostEnter();
 
+    std::weak_ptr<LocalAccount> m_account; // the one on show
     engine::Owned<::MainMap> m_mainMap;
     engine::Handle<MainSceneUpdate> m_mainSceneUpdate;
     engine::Owned<CloudAnimationPan> m_cloudAnimationPan;

@@ -21,7 +21,6 @@
 #include "missions/PlayerMissionInfo.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
-#include "online/server/HttpClient.h"
 #include "social/Friends.h"
 
 using namespace Vantrel;
@@ -119,7 +118,7 @@ bool MainScenePopupStateMachine::TryInbox()
 
 bool MainScenePopupStateMachine::TrySendSeconds()
 {
-    const bool canSend = HttpClient::IsReachable() && IsLoggedIn() && FacebookManager::Instance().IsLoggedIn();
+    const bool canSend = StartAndLoginManager::Instance().IsOnline() && FacebookManager::Instance().IsLoggedIn();
     if (CurrentLevel() == 0 || !Watch::IsDayBeforeThisDay(Player().LastShowSendSecondTime()) || !canSend ||
         !HasGiftableFriend())
         return false;

@@ -75,14 +75,15 @@ void MainSceneUpdate::RefreshZoomButton()
 
 void MainSceneUpdate::OnResetCamera(int level)
 {
-    const engine::Handle<LevelIconSinglePan> icon = m_mainMap->GetLevelIcon(level);
-    if (!icon)
-        return;
+    if (const engine::Handle<LevelIconSinglePan> icon = m_mainMap->GetLevelIcon(level))
+        LookAt(MainMapCamera::MapPointOf(*icon->ObjectInstance()));
+}
 
-    const Vec2 point = MainMapCamera::MapPointOf(*icon->ObjectInstance());
+void MainSceneUpdate::LookAt(Vec2 point)
+{
     m_isZoomIn = false;
     ZoomAndMoveTo(0, point.x, point.y);
-    // The animations that follow in this very frame need the icons of the new view.
+    // The animations and tutorial steps that follow in this very frame need the icons of the new view.
     m_mainMap->Update(*this);
 }
 

@@ -18,6 +18,9 @@ public:
     // Flips the zoom on the way to that point of the map.
     void ZoomAndMoveTo(float time, float x, float y);
 
+    // Jumps there, zoomed in.
+    void LookAt(engine::Vec2 point);
+
     void OnFrame() override;
 
 private:

@@ -18,7 +18,7 @@ void SettingScene::Create()
 {
     Popup::Create();
     AddButtonAction("btn_help", OnHelp);
-    AddButtonAction("btn_close", CloseIfOpen());
+    AddButtonAction("btn_close", [this] { OnClose(); });
 }
 
 void SettingScene::Enter(const SceneData& data)
@@ -36,8 +36,7 @@ void SettingScene::OnHelp()
 {
     // The device refuses anything but a web address, and the built-in page then stands in for the server's.
     engine::Device& device = engine::Device::Instance();
-    const engine::Json& server = OstCommon::AppCenter::Instance().CurrentServer();
-    if (server.Has("noticeUrl") && server["noticeUrl"].IsString() && device.OpenUrl(server["noticeUrl"].AsString()))
-        return;
-    device.OpenUrl(Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html");
+    const std::optional<std::string> page = OstCommon::AppCenter::Instance().CurrentServer().TryString("noticeUrl");
+    if (!page || !device.OpenUrl(*page))
+        device.OpenUrl(Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html");
 }

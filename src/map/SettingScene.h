@@ -13,4 +13,5 @@ public:
 
 private:
     static void OnHelp();
+    void OnClose() { Close(); }
 };

@@ -15,7 +15,7 @@ void ShowSwitches(const engine::NodeRef& root)
     root->Require("img_sound_off")->SetActive(!AudioManager::Instance().IsEnableSfx());
 }
 
-void SwitchMusic(const engine::NodeRef& root)
+void OnMusicOnOff(const engine::NodeRef& root)
 {
     AudioManager& audio = AudioManager::Instance();
     audio.SetIsEnableBgm(!audio.IsEnableBgm());
@@ -23,7 +23,7 @@ void SwitchMusic(const engine::NodeRef& root)
     PrefStoreWarpper::Save();
 }
 
-void SwitchEffects(const engine::NodeRef& root)
+void OnSoundOnOff(const engine::NodeRef& root)
 {
     AudioManager& audio = AudioManager::Instance();
     audio.SetIsEnableSfx(!audio.IsEnableSfx());
@@ -37,7 +37,7 @@ void SwitchEffects(const engine::NodeRef& root)
 
 void UIUtils::BindSoundSwitches(const engine::NodeRef& root)
 {
-    Scene::AddButtonAction(root, "btn_music", [root] { SwitchMusic(root); });
-    Scene::AddButtonAction(root, "btn_sound", [root] { SwitchEffects(root); });
+    Scene::AddButtonAction(root, "btn_music", [root] { OnMusicOnOff(root); });
+    Scene::AddButtonAction(root, "btn_sound", [root] { OnSoundOnOff(root); });
     ShowSwitches(root);
 }

@@ -20,6 +20,7 @@
 #include "map/world/MainMapCamera.h"
 #include "missions/PlayerMissionInfo.h"
 #include "online/facebook/FacebookManager.h"
+#include "online/login/StartAndLoginManager.h"
 
 #include <fmt/format.h>
 
@@ -453,6 +454,39 @@ TEST_F(WorldMap, FriendsAtOneLevelShareAHeadThatSendsThemALife)
     friendLevels.SetFriendLevelMaxMap({{friends[0]->Id, -1}, {friends[1]->Id, 3}, {friends[2]->Id, 100000}});
     Drive().Frame();
     EXPECT_FALSE(IsVisible("friend_icon_2"));
+}
+
+TEST_F(WorldMap, AnotherPlayersGameBringsTheMapToItsOwnLevel)
+{
+    LaunchAtLevel(20);
+    Tap("btn_facebook");
+    LogInToFriendsAs("Ann");
+    FinishTutorials();
+    PressPlay();
+    ASSERT_TRUE(IsCentredOn(20));
+
+    StartAndLoginManager::Instance().Logout(false);
+    Tap("btn_facebook");
+    Tap("btn_facebook");
+    LogInToFriendsAs("Bo");
+    CurrentAccount().mPlayerLevelInfo().UpdateLevel(0, 1, DataMgr::Instance().PairsCount(0));
+    PressPlay();
+
+    // The tutorial's welcome points at this icon.
+    EXPECT_EQ(MainScene::Current()->MainMap().GetNextRealObject(), Seen("level_icon_1"));
+    EXPECT_TRUE(MainMap::IsInCamera(*Seen("level_icon_1")));
+    Shot("map_new_account");
+}
+
+TEST_F(WorldMap, TheFreeVideoEarnsALife)
+{
+    m_options.settings.Set("standInAds", true);
+    LaunchOnMap(5);
+    CurrentAccount().mPlayerBaseInfo().DecreaseLife();
+    Tap("btn_free_coins");
+    EXPECT_EQ(TextOf("txt_health"), "4");
+    Tap("btn_close_ad");
+    EXPECT_EQ(TextOf("txt_health"), "5");
 }
 
 TEST_F(WorldMap, TheLayoutFollowsTheScreensShape)

@@ -12,9 +12,11 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "map/trophies/NewTrophyManager.h"
+#include "online/facebook/FacebookManager.h"
 #include "online/platform/AppCenter.h"
 #include "online/server/HttpClient.h"
 #include "support/MapJourney.h"
+#include "support/ScriptedServers.h"
 
 #include <fmt/format.h>
 
@@ -63,6 +65,8 @@ protected:
         PressPlay();
         WaitForMap();
     }
+
+    ScriptedServers m_servers;
 };
 
 TEST_F(MapPopups, AGateIsWaitedOutAcrossARestart)
@@ -133,6 +137,37 @@ TEST_F(MapPopups, TicketsLowerThePriceOfAGateAndCoinsOpenIt)
     WaitFor("StartScene");
     EXPECT_EQ(Cities().CityUnlocked(), kGatedCity);
     EXPECT_EQ(Player().Coins(), coins - price);
+}
+
+TEST_F(MapPopups, ThreeTicketsOpenAGateAndLeadThroughTheFavourToTheShare)
+{
+    LaunchAtLevel(kLevelBehindGate);
+    m_servers.Attach();
+    Cities().SetCityUnlocked(kGatedCity - 1);
+    Cities().SetNextCityUnlockTime(engine::Clock::Instance().Now().AddDays(1));
+    Tap("btn_facebook");
+    LogInToFriendsAs("Ann");
+    FinishTutorials();
+    MarkDailyPromptsSeen();
+    PressPlay();
+    DismissPopups();
+    const FacebookFriendList& friends = FacebookManager::Instance().GetGameFriendList();
+    for (const std::string& sender : {friends.at(0)->Id, std::string("a stranger"), friends.at(1)->Id})
+        Cities().AddCityUnlockFriend(kGatedCity, sender);
+
+    TapGate();
+    Tap("btn_unlock");
+    WaitFor("ReturnTheFavorScene");
+    Tap("btn_close");
+    WaitFor("NewAreaUnlockedScene");
+    Tap("btn_share");
+    WaitForReplies();
+
+    EXPECT_THAT(m_servers.LastForm("feed"),
+                testing::Contains(testing::Pair("link", Settings::Instance().Text("socialPageUrl"))));
+    EXPECT_EQ(PlayerOnServer()["cityUnlocked"].AsInt(), kGatedCity);
+    WaitForMap();
+    EXPECT_TRUE(CanTap(fmt::format("level_icon_{}", kLevelBehindGate)));
 }
 
 TEST_F(MapPopups, TheWheelPaysInTheNextLevelAndRestsUntilTomorrow)

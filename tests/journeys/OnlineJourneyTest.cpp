@@ -1,12 +1,16 @@
 #include "data/records/AccountBaseInfo.h"
+#include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
+#include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerAnalyticsInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/AchievementData.h"
 #include "data/tables/DataMgr.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Clock.h"
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
@@ -17,15 +21,21 @@
 #include "online/login/LoginGuard.h"
 #include "online/login/StartAndLoginManager.h"
 #include "online/platform/UserCenter.h"
+#include "online/platform/pay/PCHttpClient.h"
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
+#include "sdk/local/Stage.h"
 #include "support/Command.h"
 #include "support/LevelJourney.h"
 #include "support/ScriptedServers.h"
 
 using engine::Json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+using namespace std::string_literals;
 using Vantrel::Text;
 
 namespace
@@ -176,15 +186,34 @@ TEST_F(OnlineJourney, OfflineTheGameAsksNothingAndCatchesUpLater)
     WinLevel();
     EXPECT_THAT(m_wire.Names(), IsEmpty());
     const int offlineScore = CurrentAccount().mPlayerLevelInfo().BestScore(0);
+    CurrentAccount().Save(SaveMask::TutorialInfo);
 
     m_options.isOffline = false;
     ToTitle();
     ASSERT_EQ(LogIn(), "ok");
-    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(0), offlineScore);
-    EnterLevel(1);
-    WinLevel();
-    EXPECT_EQ(PlayerOnServer()["levelUnlocked"].AsInt(), 2);
-    EXPECT_FALSE(CurrentAccount().mPlayerLevelInfo().NeedSync());
+    const Json player = PlayerOnServer();
+    EXPECT_EQ(player["levelUnlocked"].AsInt(), 1);
+    EXPECT_EQ(player["levelInfoData"][0][1].AsInt(), offlineScore);
+    EXPECT_GT(player["achievementData"].Size(), 0u);
+    EXPECT_EQ(player["tutorialData"]["tutorialStep"].AsInt(), CurrentAccount().mTutorialInfo().StepMapToInt());
+
+    ToTitle();
+    m_wire.Reset();
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_THAT(m_wire.Names(), ElementsAre("guest_login", "getPlayerInfo"));
+}
+
+TEST_F(OnlineJourney, GateOpenedAndTicketsTakenOfflineReachTheServerAtTheNextLogin)
+{
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    CurrentAccount().mCityUnlockInfo().UnlockNewCity(2, true);
+    CurrentAccount().mCityUnlockInfo().AddCityUnlockFriend(3, "ann");
+    CurrentAccount().Save(SaveMask::CityUnlockInfo);
+
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(PlayerOnServer()["listRecievedFriendTicketInfo"].Dump(), R"([{"city":3,"tokenList":["ann"]}])");
 }
 
 TEST_F(OnlineJourney, WithTheServersDownThePlayerStillGetsIn)
@@ -220,7 +249,7 @@ TEST_F(OnlineJourney, SlowOrSenselessServersNeverLeaveThePlayerWaiting)
             m_wire.AnswerText(request, R"({"code":0,"data":[])");
             if (isSlow)
                 m_wire.LoseReply(request);
-            EXPECT_THAT(LogIn(), testing::StartsWith(reason));
+            EXPECT_THAT(LogIn(), StartsWith(reason));
             EXPECT_FALSE(UIUtils::IsShowWaiting()) << request;
             if (request == std::string_view("getPlayerInfo"))
                 Dismiss(Text("common_network_error"));
@@ -263,7 +292,12 @@ TEST_F(OnlineJourney, CommonErrorsShowTheirMessageOrEndTheLogin)
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(failures, 7);
 
-    send(R"({"error":6007})", false);
+    // Two requests hear that the login has ended, the second while the game is already starting again.
+    m_wire.AnswerPacked("getInviteInfo", R"({"error":6007})");
+    HttpClient::GetInviteInfo(
+        {}, [&](int) { ++failures; }, false);
+    WaitUntil("the new start", [&] { return m_wire.Count("app_start") == 2; });
+    HttpManager::ProcessCommonError(6007, "", false);
     WaitFor("StartScene");
     EXPECT_EQ(failures, 7);
     EXPECT_FALSE(Login().IsLogin());
@@ -446,13 +480,59 @@ TEST_F(OnlineJourney, ConnectingInTheGameTellsWhetherTheAccountWasKept)
     EXPECT_EQ(outcome, "kept kept replaced ");
 }
 
-TEST_F(OnlineJourney, PlayGamesButtonIsOfferedUntilItHasBeenUsed)
+TEST_F(OnlineJourney, PlayGamesIsOfferedUntilUsedAndThenHearsOfScoresAndTrophies)
 {
+    const auto reportsAfterAWin = [](int score) {
+        CurrentAccount().mPlayerLevelInfo().UpdateLevel(0, score, 1);
+        const Achievement& goal = AchievementData::Instance().Achievements().front();
+        CurrentAccount().mPlayerAchievements().AddAchievementProgressByType(goal.Type, goal.Target() / 2 + 1);
+        return sdk::local::Stage::Instance().Reports();
+    };
+
     ToTitle();
+    EXPECT_THAT(reportsAfterAWin(100), Not(Contains(StartsWith("score "))));
     Tap("btn_google_play");
     EXPECT_FALSE(IsVisible("btn_google_play"));
+
+    CurrentAccount().Save(SaveMask::All);
     ToTitle();
+    WaitForReplies();
     EXPECT_FALSE(IsVisible("btn_google_play"));
+    const std::string achievementId = AchievementData::Instance().Achievements().front().GooglePlayId;
+    EXPECT_THAT(reportsAfterAWin(250),
+                testing::IsSupersetOf({"score leaderboard_total_score 250"s, "achievement " + achievementId + " 100"}));
+}
+
+// No screen uses these, so nothing else would notice the two sides drifting apart.
+TEST_F(OnlineJourney, NamedAccountsReplaysAndTheAdWallWorkWithTheRealServices)
+{
+    m_options.settings.Set("replayLevels", Json::Array({Json(3)}));
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    Json reply;
+    const auto keep = [&reply](const Json& data) { reply = data; };
+    const auto answer = [&] {
+        WaitForReplies();
+        return std::exchange(reply, Json());
+    };
+
+    HttpClient::UploadReplay(3, 8, 40, "moves", keep, {}, false);
+    HttpClient::GetReplay(answer()["replayId"].AsLong(), keep, {}, false);
+    EXPECT_EQ(answer()["replayData"].AsString(), "moves");
+    HttpClient::AdwallAddBucks(Identity().Uid(), 7, keep, {}, false);
+    EXPECT_EQ(answer()["bucks"].AsLong(), Coins() + 7);
+    OstCommon::PCHttpClient::StartPayment("coins_1", [&](int, const Json& data, const std::string&) { keep(data); });
+    EXPECT_GT(answer()["payId"].AsLong(), 0);
+
+    OstCommon::UserCenter& users = OstCommon::UserCenter::Instance();
+    users.UserRegister("ann", "old", "old", "", keep, {});
+    const Json registered = answer();
+    users.UserTicketLogin(registered["ticket"].AsString(), keep, {});
+    EXPECT_EQ(answer()["uid"], registered["uid"]);
+    users.UserModifyPassword("ann", "old", "new", "new", keep, {});
+    EXPECT_TRUE(answer().IsObject());
+    users.UserLogin("ann", "new", keep, {});
+    EXPECT_EQ(answer()["uid"], registered["uid"]);
 }
 
 // --- Spending
@@ -560,6 +640,21 @@ TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)
 }
 
 // --- The background
+
+TEST_F(OnlineJourney, RemindersAreKeptByIdAndOneThatHasPassedIsPutOffADay)
+{
+    ToTitle();
+    LocalNotificationManager& reminders = LocalNotificationManager::Instance();
+    const engine::DateTime now = engine::Clock::Instance().Now();
+    reminders.AddLocalPush(2, "", "early", now.AddHours(-30), false);
+    EXPECT_EQ(reminders.LocalPushData().at(0).Time, now.AddHours(-6));
+
+    Do("background");
+    const auto isCallBack = [&](int id, int days) {
+        return testing::FieldsAre(id, Text("tessorin_pelmuk"), Text("call_back"), now.AddDays(days), false);
+    };
+    EXPECT_THAT(reminders.LocalPushData(), ElementsAre(isCallBack(2, 1), isCallBack(3, 3)));
+}
 
 TEST_F(OnlineJourney, ReturnFromTheBackgroundRefreshesOncePerCooldown)
 {

@@ -6,9 +6,11 @@
 #include "engine/platform/Http.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Dialogs.h"
+#include "online/ads/ADManager.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
 #include "online/platform/pay/PayRecordManager.h"
+#include "sdk/local/Stage.h"
 #include "support/Journey.h"
 
 using engine::Json;
@@ -175,6 +177,35 @@ TEST_F(StandInsTest, TheVideoEarnsALifeAndDecliningItShowsAnAd)
         EXPECT_THAT(Popups(), testing::Not(testing::Contains("WatchVideoScene")));
         EXPECT_EQ(Player().Lives(), lives + gained);
     }
+}
+
+TEST_F(StandInsTest, AdsComeFromTheFirstNetworkThenFromTheSecondsUnitsInTurn)
+{
+    m_options.settings.Set("standInAds", true);
+    Launch();
+    WaitFor("StartScene");
+    Do("network off"); // so that no ad is replaced
+
+    std::vector<bool> outcomes;
+    for (int request = 0; request < 4; ++request)
+    {
+        ADManager::Instance().ShowInterstitial(ADManager::AdLocation::Close,
+                                               [&](bool shown) { outcomes.push_back(shown); });
+        Wait(0.5f);
+        if (IsVisible("btn_close_ad"))
+            Tap("btn_close_ad");
+    }
+
+    auto reports = sdk::local::Stage::Instance().Reports();
+    std::erase_if(reports, [](const std::string& line) {
+        return !line.starts_with("ad ") && !line.ends_with("InterstitialFacebookSuccess") &&
+               !line.ends_with("InterstitialAdMobSuccess") && !line.ends_with("InterstitialFailed");
+    });
+    EXPECT_THAT(outcomes, testing::ElementsAre(true, true, true, false));
+    EXPECT_THAT(reports,
+                testing::ElementsAre("ad 4000100_1", "event EventShowInterstitialFacebookSuccess", "ad tessorin/1",
+                                     "event EventShowInterstitialAdMobSuccess", "ad tessorin/2",
+                                     "event EventShowInterstitialAdMobSuccess", "event EventShowInterstitialFailed"));
 }
 
 TEST_F(StandInsTest, AGuestWhoseSaveHasMovedStillLogsIn)

@@ -79,6 +79,7 @@ protected:
                 call += " " + value;
         }
         m_requests.push_back(call);
+        m_lastForm = *request.body;
         return {};
     }
 
@@ -126,6 +127,7 @@ protected:
 
     std::shared_ptr<RecordingPlugin> m_plugin = std::make_shared<RecordingPlugin>();
     std::string m_reply;
+    std::string m_lastForm;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_outcomes;
 };
@@ -274,6 +276,51 @@ TEST_F(PayCenterTest, ReceiptsThatComeBeforeAnyLoginAreKeptUntilThePayCentreHasT
     EXPECT_THAT(m_requests, ElementsAre("finish_payment 2 r2", "unfinished_payment stray", "finish_payment 2 r2",
                                         "unfinished_payment stray"));
     EXPECT_THAT(Records(), IsEmpty());
+}
+
+TEST_F(PayCenterTest, AReceiptForAPaymentThatTheStoreHadCalledOffIsNotLost)
+{
+    Buy("bag", 1);
+    StoreSays(R"({"msg": 201})");
+    StoreTookMoney("late");
+    Reply("");
+    RestartRun();
+    LogIn(7);
+    Pay().ContinuePurchase();
+    Reply(kCredited);
+
+    EXPECT_THAT(m_requests, ElementsAre("cancel_payment 1 error", "finish_payment 1 late", "unfinished_payment late"));
+}
+
+TEST_F(PayCenterTest, AReceiptThatTheStoreRepeatsAfterARestartIsReportedOnlyUnderItsPayment)
+{
+    Buy("bag", 1);
+    StoreTookMoney("r1");
+    RestartRun();
+    m_requests.clear();
+
+    StoreTookMoney("r1");
+    LogIn(7);
+    Pay().ContinuePurchase();
+    Reply(kCredited);
+
+    EXPECT_THAT(m_requests, ElementsAre("finish_payment 1 r1"));
+}
+
+TEST_F(PayCenterTest, ThePluginAndThePayCentreGetAPaymentInTheirOwnForms)
+{
+    Pay().SetGameLevel(12);
+    Buy("bag", 123456789);
+    EXPECT_EQ(m_plugin->calls.back(), R"(startIAPPurchase["bag","123456789",null])");
+
+    StoreSays(R"({"msg": 300, "data": {"result_data": "order", "signature": "signed"}})");
+    StoreSays(R"({"msg": 300, "data": {"signature": "again"}})");
+    EXPECT_EQ(Pay().OrderResultData() + " " + Pay().OrderResultSignature(), "order again");
+
+    StoreSays(R"({"msg": 201, "data": {"errorCode": 7, "errorMsg": "no"}})");
+    Reply("");
+    EXPECT_THAT(m_lastForm, testing::EndsWith("&sk=key&uid=7&serverId=1&subServerId=2&store=ADGoogle&gameLevel=12"
+                                              "&payId=123456789&cancelCode=7&message=no"));
 }
 
 TEST_F(PayCenterTest, NonsenseFromTheStoreChangesNothing)

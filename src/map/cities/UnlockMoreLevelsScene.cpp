@@ -13,7 +13,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Sprites.h"
-#include "online/facebook/FacebookManager.h"
+#include "map/cities/GateTickets.h"
 #include "online/login/StartAndLoginManager.h"
 #include "online/server/HttpClient.h"
 #include "online/server/ProgressSync.h"
@@ -26,26 +26,10 @@
 using namespace Vantrel;
 using engine::Json;
 using engine::Label;
+using GateTickets::SlotName;
 
 namespace
 {
-
-std::string SlotName(std::string_view prefix, std::size_t slot)
-{
-    return std::string(prefix) + std::to_string(slot + 1);
-}
-
-// Offline nobody is known, and a sender who is not among the loaded friends is left out.
-FacebookFriendList KnownFriends(const std::vector<std::string>& ids)
-{
-    FacebookFriendList friends;
-    if (!HttpClient::IsReachable())
-        return friends;
-    for (const std::string& id : ids)
-        if (FacebookFriendPtr known = FacebookManager::Instance().GetFriendById(id))
-            friends.push_back(std::move(known));
-    return friends;
-}
 
 void OpenCity(int city, bool isBought)
 {
@@ -93,7 +77,7 @@ void UnlockMoreLevelsScene::Enter(const SceneData& data)
 
 void UnlockMoreLevelsScene::ShowTickets(bool canUnlock)
 {
-    const FacebookFriendList senders = KnownFriends(m_ticketSenders);
+    const FacebookFriendList senders = GateTickets::KnownSenders(m_ticketSenders);
     for (std::size_t slot = 0; slot < CityUnlockInfo::kTicketsNeeded; ++slot)
     {
         const bool hasTicket = slot < m_ticketSenders.size();
@@ -126,15 +110,14 @@ int UnlockMoreLevelsScene::Price() const
 void UnlockMoreLevelsScene::OnUnlock()
 {
     OpenCity(m_city, false);
-    if (HttpClient::IsReachable() && StartAndLoginManager::Instance().IsLogin())
+    if (StartAndLoginManager::Instance().IsOnline())
         GameUtils::SyncProgress(CurrentAccount());
     WelcomeToCity();
 }
 
 void UnlockMoreLevelsScene::OnBuy()
 {
-    StartAndLoginManager::Instance().CheckStartAndLogin(
-        Guard([this] { Buy(); }), [](const auto&) {}, true);
+    StartAndLoginManager::Instance().CheckStartAndLogin(Guard([this] { Buy(); }), {}, true);
 }
 
 void UnlockMoreLevelsScene::Buy()
@@ -166,7 +149,7 @@ void UnlockMoreLevelsScene::WelcomeToCity()
 {
     Close(false);
     SceneManager& scenes = SceneManager::Instance();
-    const FacebookFriendList helpers = Friends::GiftableToday(KnownFriends(m_ticketSenders));
+    const FacebookFriendList helpers = Friends::GiftableToday(GateTickets::KnownSenders(m_ticketSenders));
     if (helpers.empty())
         scenes.PushScene("NewAreaUnlockedScene", {{"city", m_city}});
     else

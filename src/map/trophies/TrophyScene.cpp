@@ -17,7 +17,7 @@ TrophyScene::TrophyScene() : Popup("trophy", "UI/TrophyMenu/trophy_menu") {}
 void TrophyScene::Create()
 {
     Popup::Create();
-    AddButtonAction("btn_close", CloseIfOpen());
+    AddButtonAction("btn_close", [this] { OnClose(); });
     m_contentList = engine::MakeOwned<ArrowedList>(*this);
 }
 
@@ -45,6 +45,6 @@ engine::NodeRef TrophyScene::CreateItemListCell(const engine::NodeRef& parent, i
 
 void TrophyScene::DidOut()
 {
-    m_contentList->Unload();
+    UnloadList();
     Popup::DidOut();
 }

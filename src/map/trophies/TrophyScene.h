@@ -14,7 +14,9 @@ public:
     void DidOut() override;
 
 private:
+    void OnClose() { Close(); }
     void FillItemList();
+    void UnloadList() { m_contentList->Unload(); }
     engine::NodeRef CreateItemListCell(const engine::NodeRef& parent, int index);
 
     engine::Owned<Vantrel::ArrowedList> m_contentList;

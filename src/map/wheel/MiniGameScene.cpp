@@ -1,6 +1,5 @@
 #include "map/wheel/MiniGameScene.h"
 
-#include "data/records/PlayerBaseInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "engine/animation/Tween.h"
@@ -23,10 +22,10 @@ namespace
 
 constexpr WheelAward Seconds(int amount)
 {
-    return {PlayerBaseInfo::kSecondsAward, amount};
+    return {MiniGameScene::k_awardTypeTime, amount};
 }
 
-constexpr WheelAward kReshuffle{PlayerBaseInfo::kReshuffleAward, 1};
+constexpr WheelAward kReshuffle{MiniGameScene::k_awardTypeReshuffle, 1};
 
 // Clockwise from where the pointer rests.
 constexpr std::array kAwards{Seconds(10), Seconds(30), Seconds(30), Seconds(20), Seconds(30), Seconds(10),
@@ -56,7 +55,7 @@ MiniGameScene::MiniGameScene() : Popup(std::string(kCacheGroup), "UI/MiniGame/mi
 void MiniGameScene::Create()
 {
     Popup::Create();
-    AddButtonAction("btn_close", CloseIfOpen());
+    AddButtonAction("btn_close", [this] { OnClose(); });
     AddButtonAction("btn_start", [this] { OnSpin(); });
     for (int sector = 0; sector < kSectorCount; ++sector)
         kAwards.at(sector).ShowOn(*this, Holder(sector));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/PlayerBaseInfo.h"
 #include "framework/scenes/Popup.h"
 
 // The daily prize wheel. Its prize waits in the player's record for the next level. Those who open the wheel see to it
@@ -8,6 +9,8 @@ class MiniGameScene final : public Vantrel::Popup
 {
 public:
     static constexpr std::string_view kCacheGroup = "minigame";
+    static constexpr int k_awardTypeTime = PlayerBaseInfo::kSecondsAward;
+    static constexpr int k_awardTypeReshuffle = PlayerBaseInfo::kReshuffleAward;
 
     MiniGameScene();
 
@@ -16,6 +19,7 @@ public:
     void Exit() override;
 
     void OnSpin();
+    void OnClose() { Close(); }
 
 private:
     engine::NodeRef Holder(int sector) const;

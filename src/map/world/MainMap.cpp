@@ -204,6 +204,13 @@ void MainMap::Destroy()
     EventSystem::Instance().RemoveEventListener(Events::RefreshCityUnlockFriend, this, &MainMap::OnTicketReceived);
 }
 
+void MainMap::ForgetPlayer()
+{
+    m_levelUnlocked = CurrentLevel();
+    m_friendIconPanMap.clear();
+    m_ticketIconPanMap.clear();
+}
+
 // --- Every frame
 
 void MainMap::Update(engine::Component& host)

@@ -37,6 +37,8 @@ public:
     // Lets go of the background while another screen is shown.
     void Unload() { m_background.Unload(); }
     void Destroy();
+    // Drops the level, the friends' heads and the gates that it has taken from another account.
+    void ForgetPlayer();
 
     // The player's level as far as the map has shown it: it catches up when the new level's icon opens.
     int LevelUnlocked() const { return m_levelUnlocked; }

@@ -14,7 +14,5 @@ public:
     void UpdateEnable(int city);
 
 private:
-    void ShowSenders(int city);
-
     engine::ButtonRef m_btnBase;
 };

@@ -1,6 +1,7 @@
 #include "online/device/SocialManager.h"
 
 #include "framework/Log.h"
+#include "online/net/Callbacks.h"
 #include "sdk/PlayGames.h"
 
 #include <fmt/format.h>
@@ -37,8 +38,7 @@ void SocialManager::SignIn(std::function<void(bool)> callback)
 {
     const auto onResult = [callback](bool success) {
         GameUtils::Log(fmt::format("social sign in success: {}", success));
-        if (callback)
-            callback(success);
+        CallIfSet(callback, success);
     };
     if (auto* playGames = PlayGames())
         playGames->Authenticate(onResult);

@@ -1,6 +1,7 @@
 #include "online/facebook/FacebookManager.h"
 
 #include "engine/formats/Json.h"
+#include "online/net/Callbacks.h"
 
 #include <algorithm>
 
@@ -17,13 +18,6 @@ constexpr const char* kGameFriendsPath = "me/friends?limit=1000&fields=id,name,f
 constexpr const char* kInvitableFriendsPath = "me/invitable_friends?limit=1000&fields=id,name,first_name,picture";
 
 using Action = FacebookManager::Action;
-
-template <class Callback, class... Arguments>
-void Notify(const Callback& callback, const Arguments&... arguments)
-{
-    if (callback)
-        callback(arguments...);
-}
 
 // Null on a platform without the SDK.
 sdk::SocialNetwork* Network()
@@ -80,7 +74,7 @@ void SendInBatches(sdk::AppRequest request, Action onSuccess, Action onFailure)
     Send(request, [rest, onSuccess, onFailure](bool sent) {
         const Action& outcome = sent ? onSuccess : onFailure;
         if (rest.recipients.empty())
-            Notify(outcome);
+            CallIfSet(outcome);
         else
             SendInBatches(rest, outcome, onFailure);
     });
@@ -91,9 +85,9 @@ void SendInBatches(sdk::AppRequest request, Action onSuccess, Action onFailure)
 void FacebookManager::Init(Action onDone)
 {
     if (auto* network = Network())
-        network->Init([onDone] { Notify(onDone); });
+        network->Init([onDone] { CallIfSet(onDone); });
     else
-        Notify(onDone);
+        CallIfSet(onDone);
 }
 
 void FacebookManager::ActivateApp()
@@ -135,10 +129,10 @@ sdk::SocialNetwork::LoginHandler FacebookManager::HandleLogin(LoginSuccess onSuc
 {
     return [this, onSuccess, onFailure](const sdk::LoginResult& result) {
         if (!result.accessToken)
-            return Notify(onFailure, result.error, result.cancelled);
+            return CallIfSet(onFailure, result.error, result.cancelled);
 
         KeepFriendsOf(result.accessToken->userId);
-        Notify(onSuccess, result.accessToken->userId, result.accessToken->tokenString);
+        CallIfSet(onSuccess, result.accessToken->userId, result.accessToken->tokenString);
     };
 }
 
@@ -153,14 +147,14 @@ void FacebookManager::Share(const std::string& contentUrl, const std::string& ti
 {
     auto* network = LoggedInNetwork();
     if (!network)
-        return Notify(onFailure, false);
+        return CallIfSet(onFailure, false);
 
     network->ShareLink({contentUrl, title, description, pictureUrl},
                        [onSuccess, onFailure](const sdk::ShareResult& result) {
                            if (result.postId.empty())
-                               Notify(onFailure, result.cancelled);
+                               CallIfSet(onFailure, result.cancelled);
                            else
-                               Notify(onSuccess);
+                               CallIfSet(onSuccess);
                        });
 }
 
@@ -186,16 +180,16 @@ void FacebookManager::Challenge(const std::string& message, const Recipients& fr
                                 const std::string& title, Action onSuccess, Action onFailure)
 {
     Send({message, ActionType::Turn, {}, friends, {}, data, title},
-         [onSuccess, onFailure](bool sent) { Notify(sent ? onSuccess : onFailure); });
+         [onSuccess, onFailure](bool sent) { CallIfSet(sent ? onSuccess : onFailure); });
 }
 
 void FacebookManager::CheckAppRequest(std::function<void(const std::string&)> onSuccess, Action onFailure)
 {
     Query(kAppRequestsPath, GraphMethod::Get, [onSuccess, onFailure](const std::string& rawResult) {
         if (FindList(ParseReply(rawResult)))
-            Notify(onSuccess, rawResult);
+            CallIfSet(onSuccess, rawResult);
         else
-            Notify(onFailure);
+            CallIfSet(onFailure);
     });
 }
 
@@ -203,7 +197,7 @@ void FacebookManager::DeleteRequest(const std::string& requestId, Action onSucce
 {
     // Gifts are credited on success, so only a request that has really gone may count.
     Query(requestId, GraphMethod::Delete, [onSuccess, onFailure](const std::string& rawResult) {
-        Notify(ParseReply(rawResult).TryBool("success").value_or(false) ? onSuccess : onFailure);
+        CallIfSet(ParseReply(rawResult).TryBool("success").value_or(false) ? onSuccess : onFailure);
     });
 }
 
@@ -212,7 +206,7 @@ void FacebookManager::RequestMeNameAndPictureUrl(ProfileHandler callback)
     Query(kProfilePath, GraphMethod::Get, [callback](const std::string& rawResult) {
         FacebookFriendData me;
         me.Parse(ParseReply(rawResult));
-        Notify(callback, me.Name, me.FirstName, me.Url);
+        CallIfSet(callback, me.Name, me.FirstName, me.Url);
     });
 }
 
@@ -251,14 +245,14 @@ void FacebookManager::RequestFriendList(FetchedFriends& friends, const std::stri
     if (network)
         KeepFriendsOf(network->CurrentAccessToken()->userId);
     if (!network || friends.state != GetFriendState::None)
-        return Notify(callback, nullptr);
+        return CallIfSet(callback, nullptr);
 
     friends.state = GetFriendState::Getting;
     network->Query(path, GraphMethod::Get,
                    [this, &friends, callback, generation = m_friendsGeneration](const std::string& rawResult) {
                        if (generation == m_friendsGeneration)
                            AddFriends(friends, rawResult);
-                       Notify(callback, &friends.list);
+                       CallIfSet(callback, &friends.list);
                    });
 }
 

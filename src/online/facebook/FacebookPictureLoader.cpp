@@ -11,8 +11,13 @@ void FacebookPictureLoader::LoadPicture(const std::string& url, PictureCallback 
     if (url.empty())
         return;
     if (const auto cached = m_textureCache.find(url); cached != m_textureCache.end())
-        return callback(cached->second);
+        callback(cached->second);
+    else
+        LoadRoutine(url, std::move(callback));
+}
 
+void FacebookPictureLoader::LoadRoutine(const std::string& url, PictureCallback callback)
+{
     const auto download = std::make_shared<Http::RequestId>();
     *download = Http::Instance().Get(url, [this, url, callback, download](const engine::HttpResponse& response) {
         m_downloads.erase(*download);

@@ -27,6 +27,8 @@ public:
     void CancelAllLoad();
 
 private:
+    void LoadRoutine(const std::string& url, PictureCallback callback);
+
     std::map<std::string, engine::SpritePtr> m_textureCache;
     std::set<std::uint64_t> m_downloads;
     std::map<std::uint64_t, int> m_latestLoads; // the load that each waiting image wants, by its instance id

@@ -152,5 +152,5 @@ void FacebookBinding::AdoptCurrentAccount()
     identity.SetFirstName(m_firstName);
     identity.SetPictureUrl(m_pictureUrl);
     PlayerDownload::TakeRecords(m_player);
-    PlayerDownload::FinishOpenBusiness();
+    PlayerDownload::FinishOpenBusiness(m_player);
 }

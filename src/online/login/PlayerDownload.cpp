@@ -6,6 +6,7 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/social/PlayerData.h"
 #include "online/platform/pay/PayCenter.h"
+#include "online/server/ProgressSync.h"
 #include "online/server/ServerConfig.h"
 
 using OstCommon::PayCenter;
@@ -26,10 +27,11 @@ void TakeRecords(const engine::Json& player)
     PayCenter::Instance().SetGameLevel(CurrentAccount().mPlayerLevelInfo().LevelUnlocked());
 }
 
-void FinishOpenBusiness()
+void FinishOpenBusiness(const engine::Json& player)
 {
     CurrentAccount().mConsumeInfo().CheckOrderStatus();
     PayCenter::Instance().ContinuePurchase();
+    GameUtils::CatchUpServer(CurrentAccount(), player);
 }
 
 void SaveAsDeviceDefault()

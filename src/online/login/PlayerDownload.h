@@ -10,8 +10,8 @@ namespace PlayerDownload
 void TakeServerState(const engine::Json& player);
 // Merges it into the account, saves that, and makes it the one this device starts with.
 void TakeRecords(const engine::Json& player);
-// Settles the spends and purchases that an earlier run could not finish.
-void FinishOpenBusiness();
+// Settles the spends and purchases that an earlier run could not finish, and uploads what was played offline.
+void FinishOpenBusiness(const engine::Json& player);
 
 // Saves all of the current account under its uid, and makes it the one this device starts with.
 void SaveAsDeviceDefault();

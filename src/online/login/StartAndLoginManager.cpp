@@ -173,7 +173,7 @@ void StartAndLoginManager::DownloadPlayer(const LoginAttempt& attempt)
     const auto takePlayer = [this, attempt](const Json& player) {
         PlayerDownload::TakeRecords(player);
         PlayerDownload::TakeServerState(player);
-        PlayerDownload::FinishOpenBusiness();
+        PlayerDownload::FinishOpenBusiness(player);
         Succeed(attempt);
     };
     const auto fail = [this, attempt](int code) { Fail(attempt, fmt::format("get_player_info_failed:{}", code)); };
@@ -201,6 +201,10 @@ void StartAndLoginManager::Logout(bool force)
     }
 
     MainScenePopupStateMachine::Instance().SetIsLogout(false);
+    // Every request that was in flight reports the end of the login; one start-up is enough.
+    if (SceneManager::Instance().CurrentSceneName() == "SplashScene")
+        return;
+
     m_startState = StartState::Failed;
     m_loginState = LoginState::Failed;
     UserCenter::Instance().Logout();

@@ -66,7 +66,7 @@ std::optional<TransferResult> Poll(Exchange& exchange, Limit limit)
     return TransferResult{TransferResult::Outcome::TimedOut, {}, "timed out"};
 }
 
-void Run(HttpRequest request, Limit limit, Handler handler)
+void ConnectFiber(HttpRequest request, Limit limit, Handler handler)
 {
     const auto exchange = std::make_shared<Exchange>();
     exchange->id = Http::Instance().Send(std::move(request),
@@ -84,19 +84,19 @@ void Run(HttpRequest request, Limit limit, Handler handler)
 
 void Post(const std::string& url, std::string body, Handler handler)
 {
-    Run(HttpRequest::Post(url, std::move(body)), Limit::WholeExchange, std::move(handler));
+    ConnectFiber(HttpRequest::Post(url, std::move(body)), Limit::WholeExchange, std::move(handler));
 }
 
 void PostForm(const std::string& url, const engine::FormFields& form, Handler handler)
 {
-    Run(HttpRequest::PostForm(url, form), Limit::WholeExchange, std::move(handler));
+    ConnectFiber(HttpRequest::PostForm(url, form), Limit::WholeExchange, std::move(handler));
 }
 
 void Download(const std::string& url, Handler handler)
 {
     HttpRequest request = HttpRequest::Get(url);
     request.maxReplyBytes = kLargestDownload;
-    Run(std::move(request), Limit::Silence, std::move(handler));
+    ConnectFiber(std::move(request), Limit::Silence, std::move(handler));
 }
 
 } // namespace Transfer

@@ -87,7 +87,7 @@ bool IsInstalled(const Json& installed, const std::string& fileName, const std::
 
 bool HasSaltedDigest(const std::string& bytes, const std::string& md5)
 {
-    return HttpUtils::Md5SumOfBytes(bytes + Settings::Instance().Text("resourceSalt")) == md5;
+    return HttpUtils::Md5SumOfBytes(bytes + ResourceUpdateManager::rcMd5Secret()) == md5;
 }
 
 bool IsDataOlderThan(const Json& entry, std::string_view versionKey, bool whenAbsent)
@@ -108,6 +108,11 @@ ResourceUpdateManager::ResourceUpdateManager()
     : m_dataFolder(engine::Device::Instance().PersistentDataPath()), m_tempFolder(m_dataFolder / tempDir),
       m_persistentRcFileName(m_dataFolder / rcFileName), m_localRcFileName(m_dataFolder / localRcFileName)
 {}
+
+std::string ResourceUpdateManager::rcMd5Secret()
+{
+    return Settings::Instance().Text("resourceSalt");
+}
 
 std::optional<std::string> ResourceUpdateManager::LoadBinFile(const fs::path& path)
 {

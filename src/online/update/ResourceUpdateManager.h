@@ -32,6 +32,9 @@ public:
     static constexpr int kMaxAttemptsPerFile = 3;
     static constexpr int kMaxTimeOuts = 3;
 
+    // The salt of the configuration's digest.
+    static std::string rcMd5Secret();
+
     ResourceUpdateManager();
 
     // Moves a complete set of downloaded files into place, if one is waiting.

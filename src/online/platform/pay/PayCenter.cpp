@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "framework/ui/Dialogs.h"
+#include "online/net/Callbacks.h"
 #include "online/platform/AppCenter.h"
 #include "online/platform/UserCenter.h"
 #include "online/platform/pay/PCHttpClient.h"
@@ -34,6 +35,12 @@ PayRecordManager& Records()
 void SendFailure()
 {
     PayCenterCallback::Instance().SendPayMessage(PayCenterMssage::PAYCENTER_PAY_FAIL);
+}
+
+void ForgetStrayReceipt(const StrayReceipt& receipt)
+{
+    if (Records().RemoveStrayReceipt(receipt))
+        Records().SavePayRecords();
 }
 
 bool IsWorthAnotherTry(int code)
@@ -129,26 +136,22 @@ void PayCenter::SetCurrentStore(const std::string& storeName)
 
 void PayCenter::GetPayItem(IAPStore& store, SuccessHandler onSuccess, FailHandler onFail)
 {
-    UIUtils::ShowWaiting();
-    PCHttpClient::GetPayItemNew(store,
-                                [&store, onSuccess, onFail](int code, const Json& data, const std::string& message) {
-                                    UIUtils::HideWaiting();
-                                    if (code == HttpUtils::kSuccess && !data.IsNull() && !TakeCatalogue(store, data))
-                                        code = HttpUtils::kNetworkError;
-                                    for (const PayItem& item : store.PayItems())
-                                        GameUtils::Log(item.ToString());
+    const auto takeCatalogue = [&store](const Json& data) { return data.IsNull() || TakeCatalogue(store, data); };
+    const auto addPrices = [&store, onSuccess](const Json& data) {
+        for (const PayItem& item : store.PayItems())
+            GameUtils::Log(item.ToString());
+        if (store.IsNeedGetProductDataFromStore())
+            FetchPriceTitles(store, [onSuccess, data] { CallIfSet(onSuccess, data); });
+        else
+            CallIfSet(onSuccess, data);
+    };
+    const auto dispatch = HttpUtils::Dispatch(takeCatalogue, addPrices, std::move(onFail));
 
-                                    const auto succeed = [onSuccess, data] {
-                                        if (onSuccess)
-                                            onSuccess(data);
-                                    };
-                                    if (code == HttpUtils::kSuccess && store.IsNeedGetProductDataFromStore())
-                                        FetchPriceTitles(store, succeed);
-                                    else if (code == HttpUtils::kSuccess)
-                                        succeed();
-                                    else if (onFail)
-                                        onFail(code, message);
-                                });
+    UIUtils::ShowWaiting();
+    PCHttpClient::GetPayItemNew(store, [dispatch](int code, const Json& data, const std::string& message) {
+        UIUtils::HideWaiting();
+        dispatch(code, data, message);
+    });
 }
 
 void PayCenter::Purchase(const PayItem& payItem, int actId, const StartPaymentDelegate& startPayment)
@@ -213,49 +216,52 @@ void PayCenter::OnStorePayFail(const Json& data)
 
 void PayCenter::OnStorePaySuccess(const std::string& receipt)
 {
+    const std::string storeName = CurrentStore().StoreName();
     const bool isInProgress = User() && m_payID != 0;
+    // A store repeats a purchase when the game stopped just as it was told; the record will see to that one.
+    const bool isRepeated = Records().HoldsReceipt(receipt);
+    if (isRepeated && !isInProgress)
+        return;
+
     const PayRecord* unpaid = Records().FindPayRecordHasNoReceipt();
-    if (!isInProgress && !unpaid)
-        return KeepStrayReceipt(receipt);
-
-    const PayRecord* paid = Records().SetPayRecordReceipt(isInProgress ? m_payID : unpaid->PayId, receipt);
+    const PayRecord* paid = isInProgress || unpaid
+                                ? Records().SetPayRecordReceipt(isInProgress ? m_payID : unpaid->PayId, receipt)
+                                : nullptr;
+    if (!paid && !isRepeated)
+        Records().AddStrayReceipt({storeName, receipt});
     Records().SavePayRecords();
 
-    // Another user's record waits for that user's next login.
-    if (!paid)
-        RequestVerifyReceipt(CurrentStore().StoreName(), m_payID, receipt);
-    else if (User() && paid->UID == User()->UID())
+    // Whatever is not the logged-in user's to report waits for a login.
+    if (!User() || (paid && paid->UID != User()->UID()))
+        return;
+    if (paid)
         RequestVerifyReceipt(paid->StoreName, paid->PayId, receipt);
-}
-
-void PayCenter::KeepStrayReceipt(const std::string& receipt)
-{
-    Records().AddStrayReceipt({CurrentStore().StoreName(), receipt});
-    Records().SavePayRecords();
-    if (User())
-        RequestUnfinishedPayment(CurrentStore().StoreName(), receipt);
+    else if (isInProgress)
+        RequestVerifyReceipt(storeName, m_payID, receipt);
+    else
+        RequestUnfinishedPayment(storeName, receipt);
 }
 
 void PayCenter::RequestUnfinishedPayment(const std::string& storeName, const std::string& receipt)
 {
-    PCHttpClient::UnfinishedPayment(storeName, receipt,
-                                    [storeName, receipt](int code, const Json&, const std::string&) {
-                                        if (IsWorthAnotherTry(code))
-                                            return;
-                                        Records().RemoveStrayReceipt({storeName, receipt});
-                                        Records().SavePayRecords();
-                                    });
+    const auto onReply = [storeName, receipt](int code, const Json&, const std::string&) {
+        if (!IsWorthAnotherTry(code))
+            ForgetStrayReceipt({storeName, receipt});
+    };
+    PCHttpClient::UnfinishedPayment(storeName, receipt, onReply);
 }
 
 void PayCenter::RequestVerifyReceipt(const std::string& storeName, std::int64_t payId, const std::string& receipt)
 {
+    const auto onReply = [this, storeName, payId, receipt](int code, const Json& data, const std::string&) {
+        m_payIdsInVerification.erase(payId);
+        if (code == HttpUtils::kSuccess)
+            ForgetStrayReceipt({storeName, receipt});
+        OnVerified(payId, code, data);
+    };
     m_payID = payId;
     m_payIdsInVerification.insert(payId);
-    PCHttpClient::FinishPayment(storeName, payId, receipt,
-                                [this, payId](int code, const Json& data, const std::string&) {
-                                    m_payIdsInVerification.erase(payId);
-                                    OnVerified(payId, code, data);
-                                });
+    PCHttpClient::FinishPayment(storeName, payId, receipt, onReply);
 }
 
 void PayCenter::OnVerified(std::int64_t payId, int code, const Json& data)

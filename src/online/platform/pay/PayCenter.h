@@ -75,7 +75,6 @@ private:
     void PayCenterDelegate(PayCenterMssage message, const engine::Json& data);
     void PayInStore(const std::string& productId, const engine::Json& payment);
     void OnStorePayFail(const engine::Json& data);
-    void KeepStrayReceipt(const std::string& receipt);
     void OnVerified(std::int64_t payId, int code, const engine::Json& data);
     void VerifyNextRecord();
     void ForgetPayment(std::int64_t payId);

@@ -3,7 +3,6 @@
 #include "engine/platform/JavaBridge.h"
 #include "framework/Log.h"
 #include "online/platform/pay/IAPStore.h"
-#include "sdk/StorePlugin.h"
 #include "shell/Config.h"
 
 #include <fmt/format.h>
@@ -14,7 +13,7 @@ namespace OstCommon
 {
 
 PayCenterNativeBridge::PayCenterNativeBridge()
-    : m_androidJavaObject(engine::JavaBridge::Instance().StaticObject(sdk::StorePlugin::kJavaClass))
+    : m_androidJavaObject(engine::JavaBridge::Instance().StaticObject(androidJavaClass))
 {}
 
 void PayCenterNativeBridge::Init(std::string_view receiverObject, std::string_view receiverMethod)

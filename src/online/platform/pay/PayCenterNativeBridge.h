@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/formats/Json.h"
+#include "sdk/StorePlugin.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@ class IAPStore;
 class PayCenterNativeBridge : public engine::Service<PayCenterNativeBridge>
 {
 public:
+    static constexpr std::string_view androidJavaClass = sdk::StorePlugin::kJavaClass;
+
     PayCenterNativeBridge();
 
     void Init(std::string_view receiverObject, std::string_view receiverMethod);

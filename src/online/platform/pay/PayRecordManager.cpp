@@ -122,6 +122,12 @@ PayRecord* PayRecordManager::FindPayRecordByPayID(std::int64_t payId)
     return found == m_payRecords.end() ? nullptr : &*found;
 }
 
+bool PayRecordManager::HoldsReceipt(const std::string& receipt) const
+{
+    return !receipt.empty() && std::any_of(m_payRecords.begin(), m_payRecords.end(),
+                                           [&receipt](const PayRecord& record) { return record.Receipt == receipt; });
+}
+
 const PayRecord* PayRecordManager::SetPayRecordReceipt(std::int64_t payId, const std::string& receipt)
 {
     PayRecord* record = FindPayRecordByPayID(payId);

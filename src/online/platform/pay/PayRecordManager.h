@@ -52,13 +52,15 @@ public:
     // The newest one.
     PayRecord* FindPayRecordHasNoReceipt();
     PayRecord* FindPayRecordByPayID(std::int64_t payId);
+    bool HoldsReceipt(const std::string& receipt) const;
     // A record that has a receipt keeps it, and the newest without one takes the new one. Returns the record that did.
     const PayRecord* SetPayRecordReceipt(std::int64_t payId, const std::string& receipt);
 
     const std::vector<PayRecord>& PayRecords() const { return m_payRecords; }
 
     void AddStrayReceipt(const StrayReceipt& receipt);
-    void RemoveStrayReceipt(const StrayReceipt& receipt) { std::erase(m_strayReceipts, receipt); }
+    // Whether it was there.
+    bool RemoveStrayReceipt(const StrayReceipt& receipt) { return std::erase(m_strayReceipts, receipt) > 0; }
     const std::vector<StrayReceipt>& StrayReceipts() const { return m_strayReceipts; }
 
 private:
