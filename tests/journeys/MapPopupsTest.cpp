@@ -166,8 +166,7 @@ TEST_F(MapPopups, ThreeTicketsOpenAGateAndLeadThroughTheFavourToTheShare)
     EXPECT_THAT(m_servers.LastForm("feed"),
                 testing::Contains(testing::Pair("link", Settings::Instance().Text("socialPageUrl"))));
     EXPECT_EQ(PlayerOnServer()["cityUnlocked"].AsInt(), kGatedCity);
-    WaitForMap();
-    EXPECT_TRUE(CanTap(fmt::format("level_icon_{}", kLevelBehindGate)));
+    StartLevel(kLevelBehindGate);
 }
 
 TEST_F(MapPopups, TheWheelPaysInTheNextLevelAndRestsUntilTomorrow)
