@@ -4,10 +4,12 @@
 #include "driver/BoardSight.h"
 #include "driver/Sight.h"
 #include "engine/ui/PointerRouter.h"
+#include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "level/board/Tile.h"
 #include "online/server/HttpClient.h"
+#include "support/EventCounter.h"
 #include "support/MapJourney.h"
 #include "support/ScriptedServers.h"
 
@@ -103,6 +105,34 @@ TEST_F(Tutorial, ABoostersStepGivesItsStarterItemsForGood)
     EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
     EXPECT_TRUE(CanTap("btn_3sec_prompt"));
     EXPECT_EQ(ItemCount(ItemType::AutoHint3S), 9);
+}
+
+TEST_F(Tutorial, NeitherHasteNorDelaySpoilsTheButtonThatAStepAsksFor)
+{
+    const struct
+    {
+        int level;
+        std::string_view step;
+        std::string_view button;
+        std::string_view event;
+    } cases[] = {{10, "TutorialHintScene", "btn_prompt", Events::TriggerHint},
+                 {kAutoHintLevel, "TutorialAutoHintScene", "btn_3sec_prompt", Events::TriggerAutoHint},
+                 {13, "TutorialHighlightScene", "btn_show_block", Events::TriggerHighlight}};
+    for (const auto& [level, step, button, event] : cases)
+    {
+        SCOPED_TRACE(step);
+        Quit();
+        LaunchAtLevel(level);
+        SceneManager::Instance().ChangeToScene("LevelScene", {{"level", level}});
+        Wait(0.1f);
+        TapAt(button);
+        WaitFor(step);
+        Wait(60);
+
+        const EventCounter uses(event);
+        Tap(button);
+        EXPECT_EQ(uses.Count(), 1);
+    }
 }
 
 TEST_F(Tutorial, ADeadEndInTheFirstLevelTeachesTheReshuffleAndStartsNoClock)

@@ -90,6 +90,8 @@ void LevelScene::Enter(const SceneData& data)
     StartLevel(m_entryLevel, m_entryAwardTileType);
     TutorialManager::Instance().CheckTutorialUnlock(TutorialRow::kLevelScene, m_entryLevel);
     ShowUnlockedFeatures();
+    // A step may ask for a button that works only once, so nothing is to be pressed before it has opened.
+    RootObject()->SetInteractive(!TutorialManager::Instance().IsTutorialLevel(m_entryLevel));
     EventSystem::Instance().AddEventListener(Events::LevelPlayBegin, this, &LevelScene::OnLevelPlayBegin);
 }
 
@@ -130,6 +132,7 @@ void LevelScene::ShowUnlockedFeatures()
 void LevelScene::OnLevelPlayBegin()
 {
     EventSystem::Instance().RemoveAllEventListener(Events::LevelPlayBegin);
+    RootObject()->SetInteractive(true);
     TutorialManager::Instance().CheckBaseTutorial(TutorialRow::kLevelScene, m_entryLevel);
     MissionTutorialManager::Instance().CheckTutorialInLevel(m_entryAwardTileType);
 }
