@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
+#include "support/Blemishes.h"
 
 #include <fmt/format.h>
 
@@ -185,4 +186,11 @@ void Journey::Shot(std::string_view name)
 {
     if (const char* folder = std::getenv("TESSORIN_SHOTS"))
         Drive().Shot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+}
+
+void Journey::Inspect(std::string_view name)
+{
+    Shot(name);
+    for (const std::string& blemish : Blemishes::OnScreen())
+        ADD_FAILURE() << name << ": " << blemish;
 }

@@ -61,6 +61,8 @@ protected:
     // Only when the environment variable TESSORIN_SHOTS names a folder: draws the frame to <name>.png in it. The
     // variables TESSORIN_SIZE (1024x768) and TESSORIN_LANGUAGE change the screen and the language of every journey.
     void Shot(std::string_view name);
+    // Takes that shot, and expects the screen as it stands to be free of blemishes (see Blemishes.h).
+    void Inspect(std::string_view name);
 
     TempDir m_folder;
     // Its settings switch the placeholder ads off; set "standInAds" to meet them.
