@@ -1,9 +1,11 @@
 #include "data/records/CityUnlockInfo.h"
+#include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerLevelInfo.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemType.h"
 #include "driver/Sight.h"
 #include "engine/formats/Strings.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/scenes/SceneFactory.h"
 #include "framework/scenes/SceneManager.h"
@@ -139,6 +141,7 @@ protected:
     {
         Launch();
         Look("splash");
+        Try("txt_download", Listed("check_resource_update download_progress", 100, 12, 12));
         Quit();
         LaunchAtLevel(kGuestLevel);
         FinishTutorials();
@@ -152,7 +155,8 @@ protected:
         Look("map");
         Tap("btn_missions_lock");
         Look("missions_locked");
-        Try("txt_mission_unlock_tip", ForEach(CityNames(), [](auto& city) { return Text("mission_unlock_tip", city); }));
+        Try("txt_mission_unlock_tip",
+            ForEach(CityNames(), [](auto& city) { return Text("mission_unlock_tip", city); }));
         CloseAll();
         Show("ChooseLevelScene", {{"level", 3}}, "_guest");
         Show("FacebookConnectScene");
@@ -198,12 +202,19 @@ protected:
             });
             EXPECT_FALSE(pages.empty()) << name;
             root->SetActive(true);
+            int pageCount = 0;
             for (const NodeRef& shown : pages)
             {
                 for (const NodeRef& page : pages)
                     page->SetActive(page == shown);
                 Drive().Frame();
-                Look(fmt::format("{}_{}", name, shown->Name()));
+                Look(fmt::format("{}_{}", name, ++pageCount));
+                if (const NodeRef secondBubble = shown->FindChild("words2"))
+                {
+                    shown->Require("words1")->SetActive(false);
+                    secondBubble->SetActive(true);
+                    Look(fmt::format("{}_{}", name, ++pageCount));
+                }
             }
             root->SetActive(false);
             m_seen.insert(name);
@@ -212,7 +223,9 @@ protected:
 
     void VisitTheMapPopups()
     {
-        Show("UnlockMoreLevelsScene", {{"city", kGatedCity}});
+        Show("UnlockMoreLevelsScene", {{"city", kGatedCity}}, "_ready");
+        CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now().AddMinutes(2000));
+        Show("UnlockMoreLevelsScene", {{"city", kGatedCity}}, "_waiting");
         Try("txt_unlock_info",
             ForEach(CityNames(), [](auto& city) { return Text("ask_more_friend_unlock_tip", city); }));
         Show("NewAreaUnlockedScene", {{"city", 1}});
@@ -224,10 +237,12 @@ protected:
         Look("MiniGameResult");
         Try("txt_you_won", Listed("mingame_win_time minigame_win_reshuflle", 30));
 
+        const Achievement earned = AchievementData::Instance().GetAchievementByType(AchievementType{}).front();
+        CurrentAccount().mPlayerAchievements().SetAchievementCompleteFlag(earned, true);
         Show("TrophyScene");
         Try("txt_name", Numbered("name_", kFirstTrophy, kTrophies));
         Try("txt_desp", Numbered("desp_achievement_type", 0, kTrophyTypes, 100, 150));
-        TryTooltips("btn_trophy_icon", Numbered("info_achievement_type", 0, kTrophyTypes, 100, 150));
+        TryTooltips("img_information_icon", Numbered("info_achievement_type", 0, kTrophyTypes, 100, 150));
         CloseAll();
 
         Scenes().AddTopmostScene("NewTrophyPrompt", {{"achievementId", std::to_string(kFirstTrophy)}});
@@ -245,6 +260,8 @@ protected:
         Tap("btn_cooldown_detail");
         Look("mission_details");
         Show("MissionCompleteScene", {{"missionInfo", engine::Handle<MissionInfo>(&MissionSlot(2))}});
+        Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
+        DismissPopups();
         Show("ChooseLevelScene", {{"level", kLevel - 1}});
         Try("txt_level_name", LevelNames());
         const engine::NodeRef cell = Seen("btn_play");
@@ -262,10 +279,15 @@ protected:
             Tap(tab);
             Look(fmt::format("shop_{}", tab));
         }
-        TryTooltips("btn_bg", Descriptions());
+        TryTooltips("btn_infor", Descriptions());
         Show("ShopPreview", {{"tileset", "10004"}, {"background", "20005"}});
         Show("CoinsNotEnoughBox");
         Show("CoinStoreScene");
+        Tap("coin_store_cell/btn_buy");
+        Seen("btn_confirm_purchase");
+        Look("stand_in_store");
+        Tap("btn_confirm_purchase");
+        WaitFor("MessageBox");
         Show("RechargeActivityScene");
         Show("InventoryScene");
         Try("txt_name", Numbered("name_", 30001, 5));
@@ -302,6 +324,24 @@ protected:
         Try("txt_beaten_high_score", onEachLevel("beaten_high_score"));
     }
 
+    void VisitTheResults()
+    {
+        Show("LevelLoseScene", {{"level", kLevel - 1}});
+        Try("txt_level_name", LevelNames());
+        CloseAll();
+        Open("LevelWinScene", {{"level", kLevel - 1},
+                               {"score", 8400},
+                               {"scoreSpeed", 1200},
+                               {"pairs", DataMgr::Instance().PairsForStars(kLevel - 1, 3)},
+                               {"remainTime", 42},
+                               {"oldScore", 100}});
+        Wait(8);
+        Look("LevelWinScene");
+        Try("txt_level_name", LevelNames());
+        Tap("btn_score_detail");
+        Look("score_detail");
+    }
+
     void VisitALevel()
     {
         CloseAll();
@@ -324,18 +364,6 @@ protected:
         Show("LevelFreeShuffle");
         Show("LevelDead");
         Show("LevelComplete");
-        Show("LevelLoseScene", {{"level", kLevel - 1}});
-        Try("txt_level_name", LevelNames());
-        CloseAll();
-        Open("LevelWinScene", {{"level", kLevel - 1},
-                               {"score", 8400},
-                               {"scoreSpeed", 1200},
-                               {"pairs", DataMgr::Instance().PairsForStars(kLevel - 1, 3)},
-                               {"remainTime", 42},
-                               {"oldScore", 100}});
-        Wait(8);
-        Look("LevelWinScene");
-        Try("txt_level_name", LevelNames());
     }
 
     // The player of VisitTheTitle has won up to the gate, and has a mission in each state and friends.
@@ -404,7 +432,7 @@ private:
     void TryTooltips(std::string_view anchor, const Texts& texts)
     {
         for (const std::string& text : texts)
-            UIUtils::ShowTooltips(Scenes().GetTopScene(), Seen(anchor), text);
+            UIUtils::ShowTooltips(Scenes().GetTopScene(), Sight::VisibleNodes(anchor).back(), text);
         Wait(0.4f);
         Look(TopScene() + "_tooltips");
     }
@@ -442,6 +470,7 @@ TEST_P(Gallery, EveryScreenIsFreeOfBlemishes)
     VisitTheMissions();
     VisitTheStore();
     VisitTheFriends();
+    VisitTheResults();
     VisitALevel();
 
     const Texts screens = engine::Split(kScreens, ' ');

@@ -170,7 +170,7 @@ TEST_F(StandInsTest, TheVideoEarnsALifeAndDecliningItShowsAnAd)
         WaitFor("WatchVideoScene");
         Shot("watch_video");
         Tap(button);
-        Shot("stand_in_ad");
+        Inspect("stand_in_ad");
         EXPECT_EQ(Player().Lives(), lives);
         Tap("btn_close_ad");
         Wait(1);

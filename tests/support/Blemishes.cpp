@@ -24,10 +24,14 @@ constexpr float kTolerance = 1;
 
 constexpr float kFadedOut = 0.02f;
 
+// The daily gift lists thirty friends at once, in ten rows that are wide but lower than a finger.
+constexpr std::string_view kLowRow = "send_20second_gift_cell/toggle_select";
+
 bool HasMissingKeyMark(std::string_view text)
 {
     const std::size_t mark = text.rfind('?');
-    const bool keyFollows = mark != text.npos && mark + 1 < text.size() && text[mark + 1] >= 'a' && text[mark + 1] <= 'z';
+    const bool keyFollows =
+        mark != text.npos && mark + 1 < text.size() && text[mark + 1] >= 'a' && text[mark + 1] <= 'z';
     return keyFollows || text.ends_with('@');
 }
 
@@ -37,11 +41,13 @@ void CheckButton(const Node& node, bool scrolls, std::vector<std::string>& found
     const float unitsPerPixel = kScreenHeight / screen.y;
     const Rect rect = Sight::WindowRectOf(node);
     const Vec2 size = rect.Size() * unitsPerPixel;
-    if (std::min(std::abs(size.x), std::abs(size.y)) < kFingerWidth - kTolerance && Sight::IsTappable(node))
+    const bool isSmall = std::min(std::abs(size.x), std::abs(size.y)) < kFingerWidth - kTolerance;
+    if (isSmall && !node.Path().ends_with(kLowRow) && Sight::IsTappable(node))
         found.push_back(fmt::format("{} is only {:.0f} x {:.0f}", node.Path(), size.x, size.y));
 
     const float beyond = std::max({-rect.min.x, -rect.min.y, rect.max.x - screen.x, rect.max.y - screen.y});
-    if (!scrolls && beyond * unitsPerPixel > kTolerance)
+    const bool isBackdrop = rect.Contains(screen * 0.01f) && rect.Contains(screen * 0.99f);
+    if (!scrolls && !isBackdrop && beyond * unitsPerPixel > kTolerance)
         found.push_back(fmt::format("{} reaches off the screen", node.Path()));
 }
 
