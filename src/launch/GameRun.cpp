@@ -65,7 +65,7 @@ void GoOnline(const std::string& appCentreUrl)
 
 } // namespace
 
-GameRun::GameRun(const LaunchOptions& options) : m_application(options.dataDir, options.screen)
+GameRun::GameRun(const LaunchOptions& options) : m_lock(options.dataDir), m_application(options.dataDir, options.screen)
 {
     GameUtils::SetEnableLog(options.logs);
     GameUtils::SetEnableLogError(options.logs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "launch/DataFolderLock.h"
 #include "launch/LaunchOptions.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ private:
     // Returns the app centre's address, which is empty when there is none to reach.
     std::string FindServices(const LaunchOptions& options);
 
+    DataFolderLock m_lock;
     engine::Application m_application;
     std::unique_ptr<services::LocalServices> m_localServices; // they read the application's clock
 };

@@ -18,6 +18,7 @@
 #include "data/save/SimpleAES.h"
 #include "missions/PlayerMissionInfo.h"
 #include "support/AccountTest.h"
+#include "support/SaveEntries.h"
 
 #include <gmock/gmock.h>
 
@@ -28,14 +29,6 @@ namespace
 
 using engine::Json;
 using Entries = std::map<std::string, std::string>;
-
-const std::vector<std::string> kEntryNames = {"AccountBaseInfo",      "PlayerBaseInfo",       "PlayerLevelInfo",
-                                              "CityUnlockInfo",       "FriendLevelInfo",      "ItemsData",
-                                              "CurrentTilesetId",     "CurrentBgId",          "PlayerMissionInfo",
-                                              "AchievementStatus",    "UpdateIndexMap",       "ConsumeInfo",
-                                              "TutorialInfo",         "MissionTutorialInfo",  "LevelRankInfo",
-                                              "RechargeActivityInfo", "RechargeActivityMenu", "RechargeActivityCell",
-                                              "CommonAnalyticsInfo"};
 
 constexpr std::string_view kServerPlayer = R"({
     "GUID": "from-the-server", "bucks": 5000000000, "isPay": 1, "levelUnlocked": 20, "levelInfoData": [[0, 900, 6, 2]],
@@ -219,6 +212,19 @@ TEST_F(SaveTest, AnActionLogThatPointsOutsideItselfStartsAfresh)
         PlayerAnalyticsInfo& statistics = CurrentAccount().mPlayerAnalyticsInfo();
         statistics.AddAction(KeyAction::LevelStart, 0, "0");
         EXPECT_EQ(statistics.ActionToJson().Size(), 1u);
+    }
+}
+
+TEST_F(SaveTest, ASavedLevelThatTheTableLacksIsFoundAgainFromTheResults)
+{
+    for (const int level : {0, 1, 2})
+        CurrentAccount().mPlayerLevelInfo().UpdateLevel(level, 100, level < 2 ? 999 : 0);
+    for (const int level : {-1, INT_MAX})
+    {
+        CurrentAccount().mPlayerLevelInfo().SetLevelUnlocked(level);
+        SaveAll();
+        Restart();
+        EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), 2);
     }
 }
 

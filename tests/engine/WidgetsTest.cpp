@@ -1,7 +1,9 @@
 #include "engine/ui/Widgets.h"
 #include "driver/Commands.h"
 #include "driver/Sight.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Fonts.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -68,6 +70,15 @@ TEST_F(Widgets, TheShowcaseCanBeWorkedAndPhotographed)
         EXPECT_FALSE(label->Overflows() || label->LacksGlyphs()) << label->Text();
     EXPECT_EQ(Sprite::Decode("shot", ReadFile(m_folder / "shot.png").value())->Size().y, m_options.screen.height);
     EXPECT_FALSE(RunCommand(Drive(), "tap row_19")["ok"].AsBool());
+}
+
+TEST_F(Widgets, APictureThatIsCutOffIsRefused)
+{
+    const std::string picture =
+        ReadFile(Resources::Instance().ContentFolder() / "Services/Portraits/portrait4.png").value();
+    ASSERT_TRUE(Bitmap::Decode(picture));
+    for (std::size_t length = 0; length < picture.find("IDAT"); ++length)
+        EXPECT_FALSE(Bitmap::Decode(picture.substr(0, length))) << length;
 }
 
 TEST_F(Widgets, AListIsDraggedFlungAndWheeledWithoutTappingItsRows)

@@ -9,7 +9,6 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/AchievementData.h"
 #include "data/tables/DataMgr.h"
-#include "engine/assets/Resources.h"
 #include "engine/platform/Clock.h"
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
@@ -25,7 +24,7 @@
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
 #include "sdk/local/Stage.h"
-#include "support/Command.h"
+#include "support/DataUpdate.h"
 #include "support/LevelJourney.h"
 #include "support/ScriptedServers.h"
 
@@ -123,22 +122,10 @@ protected:
         WaitForReplies();
     }
 
-    // Publishes the game's own table of settings and its English texts, each with one change.
-    void PublishUpdate(const std::string& gameConfigMember, const Json& value, std::string_view options = "")
+    void PublishUpdate(const std::string& gameConfigMember, const Json& value, const std::string& options = "")
     {
-        const auto builtIn = [](const char* file) {
-            return Json::Parse(engine::ReadFile(engine::Resources::Instance().ContentFolder() / file).value()).value();
-        };
-        Json table = builtIn("Data/game_config.json");
-        table.Edit("root").Edit("game_config").Edit(std::size_t{0}).Set(gameConfigMember, value);
-        Json texts = builtIn("Text/English.json");
-        texts.Edit("root").Set("start_play", "Off we go");
-
-        WriteFile(m_folder / "update/Data/game_config.json", table.Dump());
-        WriteFile(m_folder / "update/Text/English.json", texts.Dump());
-        RunCommand(fmt::format("python3 -B '{}/tools/content/make_update.py' '{}' '*' --content '{}' {}",
-                               TESSORIN_SOURCE_DIR, (m_options.servicesDir / "resources").string(),
-                               (m_folder / "update").string(), options));
+        DataUpdate{.gameConfigMember = gameConfigMember, .value = value, .options = options}.Publish(
+            m_options.servicesDir);
     }
 
     void AnnounceNewVersion(int updateState)

@@ -2,6 +2,7 @@
 #include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
+#include "data/save/MD5Warpper.h"
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Lzma.h"
 #include "engine/formats/Strings.h"
@@ -187,6 +188,23 @@ TEST_F(ProtocolTest, ConfirmedOrdersTravelUntilAcknowledged)
     EXPECT_EQ(servers.LastBody("getInviteInfo")["command"]["finishOidList"].AsString(), first + "," + second);
     RunFrames();
     EXPECT_EQ(Journal().GetGuidsByState(State::Confirmed), second);
+}
+
+TEST_F(ProtocolTest, AnOrderIsConfirmedOnDiskTogetherWithItsGoods)
+{
+    const std::string journal = MD5Warpper::Encrypt(CurrentAccount().mAccountBaseInfo().UidString() + "ConsumeInfo");
+    std::vector<std::string> saved;
+    const auto deliver = [&](const Json&) {
+        saved.push_back(OnDisk(journal));
+        CurrentAccount().Save(SaveMask::PlayerItems);
+        saved.push_back(OnDisk(journal));
+    };
+    servers.AnswerPacked("buyItem", R"({"error":0,"data":{"bucks":5}})");
+    HttpClient::BuyItem("30001", 0, 1, 20, deliver, {}, false);
+    const std::string pending = OnDisk(journal);
+    RunFrames();
+
+    EXPECT_THAT(saved, ElementsAre(pending, AllOf(Ne(pending), Eq(OnDisk(journal)))));
 }
 
 TEST_F(ProtocolTest, UnansweredOrdersAreSettledOnceAfterARestart)

@@ -51,6 +51,11 @@ Json AccountTest::Parse(std::string_view text)
     return Json::Parse(text).value();
 }
 
+std::string AccountTest::OnDisk(std::string_view key) const
+{
+    return Prefs(m_prefsFolder.Path()).GetString(key);
+}
+
 void AccountTest::Start(DateTime now)
 {
     m_services.emplace();

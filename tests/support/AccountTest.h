@@ -29,6 +29,9 @@ protected:
     // For writing expected and incoming values as text.
     static engine::Json Parse(std::string_view text);
 
+    // What a crash at this moment would leave of an entry.
+    std::string OnDisk(std::string_view key) const;
+
 private:
     void Start(engine::DateTime now);
     void Stop();

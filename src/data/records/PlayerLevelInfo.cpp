@@ -40,6 +40,12 @@ std::vector<ServerResult> ReadResults(const Json& entries)
     return results;
 }
 
+bool CanBeUnlocked(int level)
+{
+    const DataMgr& tables = DataMgr::Instance();
+    return tables.HasLevel(level) && tables.Level(level).city <= tables.GameConfig().maxUnlockCity;
+}
+
 void SetPadded(SecretJson& list, int level, std::int64_t value)
 {
     while (list.Count() <= level)
@@ -104,10 +110,9 @@ void PlayerLevelInfo::UpdateLevel(int level, int score, int pairs)
 
 void PlayerLevelInfo::UnlockNextLevel()
 {
-    const DataMgr& tables = DataMgr::Instance();
     const int passed = LevelUnlocked();
     const int next = passed + 1;
-    if (!tables.HasLevel(next) || tables.Level(next).city > tables.GameConfig().maxUnlockCity)
+    if (!CanBeUnlocked(next))
         return;
 
     SetLevelUnlocked(next);
@@ -195,6 +200,17 @@ void PlayerLevelInfo::Load(const std::string& uidString)
                        SecretJson::ReadArray(JsonReaders::OptionalArray(saved, "CountList")),
                        UploadMarks::FromJson(saved["UpdateIndexMap"]), m_secretJson.OverlaidWith(saved["SecretJson"]));
     });
+    if (const DataMgr& tables = DataMgr::Instance(); tables.IsLoad() && !tables.HasLevel(LevelUnlocked()))
+        SetLevelUnlocked(FirstLevelNotPassed());
+}
+
+// Stands in for a saved level that the table lacks, after damage or when a data update has been discarded.
+int PlayerLevelInfo::FirstLevelNotPassed() const
+{
+    int level = 0;
+    while (CanBeUnlocked(level + 1) && BestPairs(level) >= DataMgr::Instance().PairsForStars(level, 1))
+        ++level;
+    return level;
 }
 
 bool GameUtils::IsLevelFirstPlayer(int level)

@@ -45,6 +45,7 @@ private:
     void MergeValue(SecretJson& list, int level, int serverValue);
     void MarkChanged(int level);
     void UnlockNextLevel();
+    int FirstLevelNotPassed() const;
     std::int64_t TotalScore() const;
 
     LocalAccount& m_account;

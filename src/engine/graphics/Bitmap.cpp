@@ -3,10 +3,29 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace engine
 {
+namespace
+{
+
+// The PNG reader overlooks the end of a cut-off file, and would take what its buffer last held for the next chunk
+// again and again. Zeros make it give up.
+std::size_t ReadOrZeros(SDL_RWops* stream, void* buffer, std::size_t size, std::size_t count)
+{
+    if (size == 0 || count == 0)
+        return 0;
+    auto& memory = stream->hidden.mem;
+    const std::size_t bytes = std::min<std::size_t>(count, (memory.stop - memory.here) / size) * size;
+    std::memcpy(buffer, memory.here, bytes);
+    std::memset(static_cast<char*>(buffer) + bytes, 0, count * size - bytes);
+    memory.here += bytes;
+    return bytes / size;
+}
+
+} // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
@@ -14,8 +33,13 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file)
 {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!stream)
+        return std::nullopt;
+    stream->read = ReadOrZeros;
+
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+    Surface surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
     if (surface && surface->format->palette)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGRA32, 0));
     if (!surface)

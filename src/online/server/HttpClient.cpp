@@ -88,8 +88,11 @@ void Spend(std::string_view protocolName, Json command, const ConsumeOrder& orde
 
     const auto confirm = [account, oid, onSuccess](const Json& data) {
         account->mConsumeInfo().UpdateState(oid);
-        account->Save(SaveMask::ConsumeInfo);
+        // The confirmation reaches the disk with the handler's save of the goods. A stop between two saves would lose
+        // the goods, or deliver them again.
+        account->mConsumeInfo().Save(account->mAccountBaseInfo().UidString());
         CallIfSet(onSuccess, data);
+        account->Save(SaveMask::ConsumeInfo);
     };
     command.Set("oid", oid);
     Send(protocolName, std::move(command), Expect(hasShape, confirm, onFail, showWaiting), onFail, showWaiting);

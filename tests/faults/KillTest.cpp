@@ -1,0 +1,400 @@
+// Kills the real program at random moments, then starts the game on what is left and does the accounts.
+
+#include "data/records/AccountBaseInfo.h"
+#include "data/records/ConsumeInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerItems.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
+#include "faults/Chance.h"
+#include "faults/DoomedGame.h"
+#include "framework/text/TextData.h"
+#include "online/login/StartAndLoginManager.h"
+#include "support/Command.h"
+#include "support/DataUpdate.h"
+#include "support/MapJourney.h"
+
+using engine::Json;
+using namespace testing;
+
+namespace
+{
+
+constexpr int kFirstLevel = 2;
+constexpr int kStartingCoins = 5000;
+constexpr int kPackCoins = 1000;
+constexpr int kPackGift = 7;
+constexpr int kPurchasesInARun = 4;
+constexpr int kMostKillsInARow = 3;
+
+enum class Services
+{
+    InProcess,
+    Separate
+};
+
+class KillTest : public MapJourney, public WithParamInterface<Services>
+{
+protected:
+    struct Activity
+    {
+        const char* name;
+        void (KillTest::*play)(DoomedGame&);
+        // About how long it takes, and how often it writes.
+        int milliseconds;
+        int writes;
+    };
+
+    // What the player has after a login, when the server's balance holds.
+    struct Belongings
+    {
+        std::int64_t uid = 0;
+        std::int64_t coins = 0;
+        std::int64_t worthOfItems = 0;
+        std::int64_t score = 0;
+        int level = 0;
+    };
+
+    // What the killed games were seen to do since the accounts were last done.
+    struct Seen
+    {
+        int packsConfirmed = 0; // the tap was sent
+        int packsSold = 0;      // and the store has had it
+        int itemsAskedFor = 0;
+        int itemsDelivered = 0;
+        int levelReached = 0;
+    };
+
+    void SetUp() override
+    {
+        const Json pack = Json::Object(
+            {{"productId", "coins_1"}, {"bucks", kPackCoins}, {"bucksGift", kPackGift}, {"usdPrice", 1.0}});
+        m_options.settings.Set("startingCoins", kStartingCoins).Set("coinPacks", Json::Array({pack}));
+        m_options.settingsFile = m_folder / "settings.json";
+        WriteFile(m_options.settingsFile, m_options.settings.Dump());
+        std::filesystem::create_directories(m_options.dataDir);
+        if (GetParam() == Services::InProcess)
+            return;
+
+        const std::string folder = m_folder / "server";
+        m_services.emplace("tessorin-services",
+                           std::vector<std::string>{"--data-dir", folder, "--settings", m_options.settingsFile},
+                           m_folder / "services.log");
+        m_options.appCentreUrl = m_services->ReadLine().value();
+        m_options.servicesDir = folder + "/services";
+    }
+
+    // --- What a doomed game does
+
+    void StartUp(DoomedGame& game)
+    {
+        game.Light(m_fuse);
+        game.WaitFor("StartScene");
+        game.Tap("btn_play");
+        game.WaitUntil("the login", [](const Json& state) { return state["login"].AsBool(); });
+        game.Do("wait 0.2");
+    }
+
+    void Update(DoomedGame& game)
+    {
+        game.Light(m_fuse);
+        game.WaitFor("StartScene");
+    }
+
+    // The first is won in peace, and must not be lost with the second.
+    void WinTwoLevels(DoomedGame& game)
+    {
+        GoToMap(game);
+        EnterNewestLevel(game);
+        TakeAllPairs(game);
+        AwaitResult(game);
+
+        EnterNewestLevel(game);
+        const bool isKilledOnTheBoard = m_fuse.unit == DoomedGame::Fuse::Microseconds && m_chance.OneIn(2);
+        if (isKilledOnTheBoard)
+            game.Light(m_fuse);
+        TakeAllPairs(game);
+        if (!isKilledOnTheBoard)
+            game.Light(m_fuse);
+        AwaitResult(game);
+    }
+
+    static void EnterNewestLevel(DoomedGame& game)
+    {
+        game.Do(fmt::format("level {}", game.Do("state")["levelUnlocked"].AsInt()));
+        game.WaitUntil("the board", [](const Json& state) { return state["levelState"] == Json("Level_Playing"); });
+    }
+
+    static void TakeAllPairs(DoomedGame& game)
+    {
+        while (TakeAPair(game))
+        {}
+    }
+
+    // It is saved before its popup opens. A board that has run out of moves has none.
+    void AwaitResult(DoomedGame& game)
+    {
+        for (int step = 0; step < 100; ++step)
+        {
+            game.Do("tap btn_ok");
+            game.Do("wait 0.1");
+            if (const Json state = game.Do("state"); state["popups"] == Json::Array({"LevelWinScene"}))
+            {
+                m_seen.levelReached = state["levelUnlocked"].AsInt();
+                game.Do("wait 0.2");
+                return;
+            }
+        }
+    }
+
+    void BuyItems(DoomedGame& game)
+    {
+        GoToMap(game);
+        game.Tap("btn_store");
+        game.WaitFor("ShopScene");
+        TapFirst(game, "btn_buy");
+        game.WaitFor("ShopBuyList");
+        game.Light(m_fuse);
+        for (int purchase = 0; purchase < kPurchasesInARun; ++purchase)
+        {
+            ++m_seen.itemsAskedFor;
+            game.Tap("btn_buy1");
+            game.WaitUntil("the item", [](const Json& state) { return state["popups"].Size() == 3; });
+            ++m_seen.itemsDelivered;
+            game.WaitFor("MessageBox");
+            game.Tap("btn_confirm");
+            game.WaitFor("ShopBuyList");
+        }
+    }
+
+    void BuyCoins(DoomedGame& game)
+    {
+        GoToMap(game);
+        game.Tap("btn_coins");
+        game.WaitFor("CoinStoreScene");
+        game.Light(m_fuse);
+        for (int purchase = 0; purchase < kPurchasesInARun; ++purchase)
+        {
+            game.Tap("coin_store_cell/btn_buy");
+            game.WaitUntil("the store",
+                           [&](const Json&) { return FindTappable(game, "btn_confirm_purchase").has_value(); });
+            ++m_seen.packsConfirmed;
+            game.Tap("btn_confirm_purchase");
+            ++m_seen.packsSold;
+            game.WaitFor("MessageBox");
+            game.Tap("btn_confirm");
+            game.WaitFor("CoinStoreScene");
+        }
+    }
+
+    static void GoToMap(DoomedGame& game)
+    {
+        game.WaitFor("StartScene");
+        game.Tap("btn_play");
+        game.WaitFor("MainScene");
+    }
+
+    // The driver's own "tap" takes the last of a name.
+    static std::optional<Json> FindTappable(DoomedGame& game, const char* name)
+    {
+        for (const Json tree = game.Do("tree"); const Json& node : tree["nodes"].Items())
+            if (node["name"] == Json(name) && node["tappable"].AsBool())
+                return node["rect"];
+        return std::nullopt;
+    }
+
+    static void TapFirst(DoomedGame& game, const char* name)
+    {
+        const std::vector<Json> rect = FindTappable(game, name).value().Items();
+        game.Do(fmt::format("tap {} {}", rect[0].AsInt() + rect[2].AsInt() / 2, rect[1].AsInt() + rect[3].AsInt() / 2));
+    }
+
+    static bool TakeAPair(DoomedGame& game)
+    {
+        if (game.Do("state")["levelState"] != Json("Level_Playing"))
+            return false;
+        std::map<std::string, Json> pointsByFace;
+        for (const Json board = game.Do("board"); const Json& tile : board["tiles"].Items())
+        {
+            if (!tile["free"].AsBool() || tile["removed"].AsBool())
+                continue;
+            if (const auto [other, isNew] = pointsByFace.emplace(tile["face"].AsString(), tile["at"]); !isNew)
+            {
+                for (const Json& point : {other->second, tile["at"]})
+                    game.Do(fmt::format("tap {} {}", point.Items()[0].AsInt(), point.Items()[1].AsInt()));
+                game.Do("wait 0.3");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // --- Killing
+
+    void Kill(const Activity& activity)
+    {
+        using Fuse = DoomedGame::Fuse;
+        m_fuse = m_chance.OneIn(3) ? Fuse{Fuse::Microseconds, m_chance.Below(activity.milliseconds * 1000)}
+                                   : Fuse{Fuse::Writes, 1 + m_chance.Below(activity.writes)};
+        m_options.clock = m_options.clock->AddMinutes(1);
+
+        DoomedGame game(m_options, m_folder / "game.log");
+        const char* moment = "at the end of";
+        try
+        {
+            (this->*activity.play)(game);
+        }
+        catch (const DoomedGame::Gone&)
+        {
+            moment = "during";
+        }
+        EXPECT_TRUE(game.Finish()) << "the game ended by itself";
+        EXPECT_THAT(engine::ReadFile(m_folder / "game.log").value(), Not(HasSubstr("fault:")));
+        fmt::print("killed {} {} (fuse: {} {}); level seen saved: {}\n", moment, activity.name, m_fuse.length,
+                   m_fuse.unit == Fuse::Writes ? "writes" : "microseconds", m_seen.levelReached);
+        ++m_kills;
+    }
+
+    // --- Doing the accounts
+
+    static Belongings CountBelongings()
+    {
+        LocalAccount& account = CurrentAccount();
+        Belongings has{.uid = account.mAccountBaseInfo().Uid(),
+                       .coins = account.mPlayerBaseInfo().Coins(),
+                       .level = account.mPlayerLevelInfo().LevelUnlocked()};
+        for (int level = 0; level < has.level; ++level)
+            has.score += account.mPlayerLevelInfo().BestScore(level);
+        for (const auto& item : ItemData::Instance().StoreItems())
+            has.worthOfItems += account.mPlayerItems().GetItemCount(item->Id) * item->FinalPriceList.at(0);
+        return has;
+    }
+
+    // The update that the tables are of, and the one that the texts are of.
+    static std::pair<std::string, std::string> InstalledUpdates()
+    {
+        return {std::to_string(DataMgr::Instance().GameConfig().adMinLevel), Vantrel::Text("start_play")};
+    }
+
+    void PublishNextUpdate()
+    {
+        ++m_update;
+        DataUpdate{"ad_min_level", m_update, std::to_string(m_update)}.Publish(m_options.servicesDir);
+    }
+
+    // Without the servers, which could make up for what the device has lost.
+    void CheckTheDevice(const Belongings& before)
+    {
+        m_options.isOffline = true;
+        Launch();
+        m_options.isOffline = false;
+        WaitFor("StartScene");
+
+        const Belongings now = CountBelongings();
+        EXPECT_EQ(now.uid, before.uid);
+        EXPECT_GE(now.level, std::max(before.level, m_seen.levelReached));
+        EXPECT_GE(now.score, before.score + (now.level - before.level)) << "a level is open without its score";
+        const auto [tables, texts] = InstalledUpdates();
+        EXPECT_EQ(tables, texts) << "half an update is installed";
+        Quit();
+    }
+
+    // Leaves the game running.
+    Belongings LogInAndCheck(const Belongings& before)
+    {
+        Launch();
+        WaitFor("StartScene");
+        EXPECT_THAT(InstalledUpdates(), Pair(std::to_string(m_update), std::to_string(m_update)));
+        PressPlay();
+        EXPECT_TRUE(StartAndLoginManager::Instance().IsLogin());
+        EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
+
+        const Belongings now = CountBelongings();
+        if (m_seen.itemsAskedFor > 0)
+        {
+            const std::int64_t price = ItemData::Instance().StoreItems().front()->FinalPriceList.at(0);
+            const std::int64_t spent = before.coins - now.coins;
+            EXPECT_EQ(now.worthOfItems - before.worthOfItems, spent);
+            EXPECT_THAT(spent, AllOf(Ge(m_seen.itemsDelivered * price), Le(m_seen.itemsAskedFor * price)));
+            return now;
+        }
+        const auto [packs, rest] = std::div(now.coins - before.coins, std::int64_t{kPackCoins + kPackGift});
+        EXPECT_THAT(packs, AllOf(Ge(m_seen.packsSold), Le(m_seen.packsConfirmed)));
+        EXPECT_EQ(rest, 0);
+        return now;
+    }
+
+    void KillAgainAndAgain(int kills)
+    {
+        const Activity startUp{"the start", &KillTest::StartUp, 300, 20};
+        const Activity activities[] = {{"buying items", &KillTest::BuyItems, 150, 50},
+                                       {"buying coins", &KillTest::BuyCoins, 400, 90},
+                                       {"an update", &KillTest::Update, 250, 50},
+                                       {"a level", &KillTest::WinTwoLevels, 100, 14}};
+
+        Kill({"the first start", &KillTest::StartUp, 300, 150});
+        LaunchOnMap(kFirstLevel);
+        PublishNextUpdate();
+        Restart();
+        PressPlay();
+        Belongings belongings = CountBelongings();
+
+        for (std::size_t round = 0; m_kills < kills && !HasFailure(); ++round)
+        {
+            const Activity& activity = activities[round % std::size(activities)];
+            if (activity.play == &KillTest::Update)
+                PublishNextUpdate();
+            Quit();
+
+            // A further kill falls on the recovery from the one before, or on the same business begun again.
+            m_seen = {};
+            Kill(activity);
+            for (int inARow = 1;
+                 inARow < kMostKillsInARow && kills - m_kills > std::ssize(activities) && m_chance.OneIn(2); ++inARow)
+                Kill(m_chance.OneIn(2) ? startUp : activity);
+
+            CheckTheDevice(belongings);
+            belongings = LogInAndCheck(belongings);
+        }
+    }
+
+    Chance m_chance;
+
+private:
+    std::optional<Process> m_services;
+    DoomedGame::Fuse m_fuse{};
+    Seen m_seen;
+    int m_kills = 0;
+    int m_update = 100;
+};
+
+TEST_P(KillTest, NothingSavedOrPaidForIsLostOrDoubled)
+{
+    const int seed = NumberFromEnvironment("TESSORIN_KILL_SEED", 1);
+    const int kills = NumberFromEnvironment("TESSORIN_KILLS", 5);
+    m_chance = Chance(seed * 2 + static_cast<int>(GetParam()));
+    KillAgainAndAgain(kills);
+    if (!HasFailure())
+        fmt::print("seed {} survived {} kills\n", seed, kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillTest, Values(Services::InProcess, Services::Separate), [](const auto& info) {
+    return info.param == Services::InProcess ? "WithItsOwnServices" : "WithSeparateServices";
+});
+
+using DataFolderTest = Journey;
+
+TEST_F(DataFolderTest, ASecondGameIsTurnedAwayUntilTheFirstHasDied)
+{
+    DoomedGame first(m_options, m_folder / "game.log");
+    first.WaitFor("StartScene");
+    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+
+    first.Finish();
+    Launch();
+    WaitFor("StartScene");
+}
+
+} // namespace
