@@ -255,6 +255,7 @@ protected:
     void VisitTheMissions()
     {
         Show("MissionScene");
+        Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         Try("txt_mission_desc", MissionDescriptions());
         Tap("btn_mission_add");
         Tap("btn_cooldown_detail");
@@ -263,6 +264,7 @@ protected:
         Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         DismissPopups();
         Show("ChooseLevelScene", {{"level", kLevel - 1}});
+        Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         Try("txt_level_name", LevelNames());
         const engine::NodeRef cell = Seen("btn_play");
         Open("MissionProgressPromptScene", {{"transform", cell}, {"index", 0}});
@@ -292,6 +294,11 @@ protected:
         Show("InventoryScene");
         Try("txt_name", Numbered("name_", 30001, 5));
         Try("txt_name", Numbered("name_", 31001, 4));
+        Drive().Drag(Sight::WindowRectOf(*Seen("scroll_view")).At({0.9f, 0.3f}),
+                     Sight::WindowRectOf(*Seen("scroll_view")).At({0.1f, 0.3f}));
+        Wait(1);
+        Look("inventory_page_2");
+        Try("txt_award_tile", Listed("get_more_award_tile unlock_award_tile"));
         Show("InventoryChooseGift");
     }
 
@@ -327,6 +334,7 @@ protected:
     void VisitTheResults()
     {
         Show("LevelLoseScene", {{"level", kLevel - 1}});
+        Try("txt_mission_desc", MissionDescriptions());
         Try("txt_level_name", LevelNames());
         CloseAll();
         Open("LevelWinScene", {{"level", kLevel - 1},
@@ -426,6 +434,19 @@ private:
     {
         m_seen.insert({TopScene(), Scenes().TopmostSceneName()});
         Inspect(fmt::format("{}-{}-{}", m_options.language, std::get<Shape>(GetParam()).name, name));
+
+        // The fixed texts of the states that are not on show.
+        if (const SceneRef scene = Scenes().GetTopScene())
+            scene->RootObject()->Visit(true, [&](engine::Node& node) {
+                if (node.Name().starts_with("str_") && !node.IsActiveInHierarchy())
+                    ExpectFlawless(node);
+            });
+    }
+
+    void ExpectFlawless(engine::Node& label) const
+    {
+        for (const std::string& blemish : Blemishes::OfLabel(label))
+            ADD_FAILURE() << m_options.language << ": " << blemish;
     }
 
     // A tooltip grows with its text, so each text gets its own.
@@ -443,15 +464,15 @@ private:
         const std::string screen = Scenes().HasTopmostScene() ? Scenes().TopmostSceneName() : TopScene();
         int labels = 0;
         Scenes().GetScene(screen)->RootObject()->Visit(true, [&](engine::Node& node) {
-            if (node.Name() != labelName || labels++ > 0)
+            if (node.Name() != labelName)
                 return;
+            ++labels;
             const auto label = node.GetComponent<engine::Label>();
             const std::string shown = label->Text();
             for (const std::string& text : texts)
             {
                 label->SetText(text);
-                for (const std::string& blemish : Blemishes::OfLabel(node))
-                    ADD_FAILURE() << m_options.language << ": " << blemish;
+                ExpectFlawless(node);
             }
             label->SetText(shown);
         });
@@ -485,5 +506,33 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, Gallery,
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).name);
                          });
+
+using BlemishCheck = Journey;
+
+TEST_F(BlemishCheck, FindsWhatItLooksFor)
+{
+    Launch();
+    WaitFor("StartScene");
+    UIUtils::ShowMessageBox("Is all well? Yes.");
+    WaitFor("MessageBox");
+    EXPECT_THAT(Blemishes::OnScreen(), testing::IsEmpty());
+
+    const std::pair<std::string, std::string> cases[] = {{std::string(900, 'W'), "overflows"},
+                                                         {"\U0001F989", "lacks a glyph"},
+                                                         {"Welcome to ?city_name_9", "missing key"},
+                                                         {"OK@", "missing key"},
+                                                         {"{0} coins", "placeholder"}};
+    for (const auto& [text, blemish] : cases)
+    {
+        Seen("txt_content")->GetComponent<engine::Label>()->SetText(text);
+        EXPECT_THAT(Blemishes::OnScreen(), testing::ElementsAre(testing::HasSubstr(blemish)));
+    }
+
+    const NodeRef button = Seen("btn_confirm");
+    button->SetSizeDelta({320, 80});
+    EXPECT_THAT(Blemishes::OnScreen(), testing::Contains(testing::HasSubstr("only 320 x 80")));
+    button->SetAnchoredPosition({0, -400});
+    EXPECT_THAT(Blemishes::OnScreen(), testing::Contains(testing::HasSubstr("off the screen")));
+}
 
 } // namespace
