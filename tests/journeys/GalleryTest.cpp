@@ -11,6 +11,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
+#include "level/screens/LevelScene.h"
 #include "online/facebook/FacebookManager.h"
 #include "support/Blemishes.h"
 #include "support/MapJourney.h"
@@ -153,6 +154,9 @@ protected:
     void VisitAsAGuest()
     {
         Look("map");
+        const NodeRef sign = Scenes().GetTopScene()->InstantiateMould(Seen("btn_store"), "UI/MainScene/coming_soon");
+        ExpectFlawless(*sign->Require("str_coming_soon"));
+        sign->Destroy();
         Tap("btn_missions_lock");
         Look("missions_locked");
         Try("txt_mission_unlock_tip",
@@ -255,6 +259,7 @@ protected:
     void VisitTheMissions()
     {
         Show("MissionScene");
+        Try("str_mission_used_power_up", Numbered("mission_used_power_up", 0, 3));
         Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         Try("txt_mission_desc", MissionDescriptions());
         Tap("btn_mission_add");
@@ -264,6 +269,7 @@ protected:
         Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         DismissPopups();
         Show("ChooseLevelScene", {{"level", kLevel - 1}});
+        Try("txt_goal_information", Listed("goal_information_1 goal_information_2", 60, 10, 30));
         Try("txt_reward_name", Numbered("mission_tile_name_", 0, 3));
         Try("txt_level_name", LevelNames());
         const engine::NodeRef cell = Seen("btn_play");
@@ -357,6 +363,8 @@ protected:
         MatchPairs(3);
         Wait(1);
         Look("level");
+        LevelScene::ShowFloatText(Text("bonus_time_add", 5), Seen("btn_pause"));
+        Try("txt_float", Listed("bonus_time_add hightlight_n_seconds", 60));
         Tap("btn_show_block");
         WaitFor("ShopBuyList");
         Look("ShopBuyList");
