@@ -3,6 +3,7 @@
 //
 // TESSORIN_MONKEY_SEEDS ("7" or "1-50") and TESSORIN_MONKEY_ACTIONS (for each seed) set the size of the run.
 
+#include "data/records/CityUnlockInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
 #include "data/save/PrefStoreManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widget.h"
@@ -48,6 +50,8 @@ constexpr int kMostRefusedPairs = 25;
 
 constexpr int kLevelsInCity = 15;
 constexpr int kCities = 8;
+constexpr int kLastGate = (kCities - 1) * kLevelsInCity;
+constexpr int kFirstMissionLevel = 16;
 constexpr double kDay = 86400;
 constexpr const char* kNames[] = {"Ann", "Bob", "Çağla 小明", " ", "{0} %s '\"<b>\\"};
 
@@ -156,6 +160,7 @@ private:
     void LeaveAndReturn();
     void JumpClock();
     void ChangeNetwork();
+    void LoseLogin();
     void Relaunch();
     void Look();
 
@@ -205,10 +210,16 @@ void MonkeyTest::StartAs(Account account)
 
 void MonkeyTest::BecomeMidGamePlayer()
 {
-    // Often at the end of a city, to meet its gate.
-    const int inCity = m_dice.OneIn(3) ? kLevelsInCity - 1 : m_dice.Between(1, kLevelsInCity - 1);
-    const int city = m_dice.OneIn(2) ? 0 : m_dice.Between(0, kCities - 1);
-    LaunchAtLevel(city * kLevelsInCity + inCity);
+    const int gate = m_dice.Between(1, kCities) * kLevelsInCity;
+    const int anywhere = m_dice.Between(1, gate - 1);
+    const int level = m_dice.Pick(std::array{m_dice.Between(1, kLevelsInCity), kFirstMissionLevel - 1, anywhere,
+                                             gate - 1, std::min(gate, kLastGate)});
+    LaunchAtLevel(level);
+    if (level % kLevelsInCity == 0)
+    {
+        CurrentAccount().mCityUnlockInfo().SetCityUnlocked(level / kLevelsInCity - 1);
+        CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now().AddDays(1));
+    }
     if (m_dice.OneIn(2))
         FinishTutorials();
     for (const std::string_view item : PlayerItems::AllPropertyItems)
@@ -245,6 +256,7 @@ void MonkeyTest::ActAtRandom()
                                         {15, &MonkeyTest::JumpClock},
                                         {25, &MonkeyTest::ChangeNetwork},
                                         {7, &MonkeyTest::Relaunch},
+                                        {2, &MonkeyTest::LoseLogin},
                                         {3, &MonkeyTest::Look}};
     constexpr int kTotal = std::accumulate(std::begin(kHabits), std::end(kHabits), 0,
                                            [](int sum, const Habit& habit) { return sum + habit.weight; });
@@ -299,6 +311,8 @@ void MonkeyTest::CheckScreens()
 {
     if (const Vantrel::SceneRef top = SceneManager::Instance().GetTopScene(); top && !top->IsShown())
         Fail("the top screen is not on show");
+    if (IsPlaying() && PairsLeft() > 0 && SceneManager::Instance().HasPopUpScene() && TopScene() != "MessageBox")
+        Fail("the level runs on under a popup");
     if (m_boardPause > kLongestBoardPause)
         Fail("the level does not go on");
     if (m_refusedPairs > kMostRefusedPairs)
@@ -564,6 +578,12 @@ void MonkeyTest::ChangeNetwork()
     const auto [quality, name] = m_dice.OneIn(2) ? Choice(Quality::Good, "good") : m_dice.Pick(kTroubles);
     Say(fmt::format("network {}", name));
     m_network.SetQuality(quality);
+}
+
+void MonkeyTest::LoseLogin()
+{
+    Say("log in elsewhere");
+    m_network.RevokeLogin();
 }
 
 void MonkeyTest::Relaunch()

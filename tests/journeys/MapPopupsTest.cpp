@@ -11,6 +11,7 @@
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
+#include "framework/ui/Dialogs.h"
 #include "map/trophies/NewTrophyManager.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/platform/AppCenter.h"
@@ -212,6 +213,17 @@ TEST_F(MapPopups, TheWheelPaysInTheNextLevelAndRestsUntilTomorrow)
     ComeBackAfter(24 * kHour);
     EXPECT_THAT(DismissPopups(), testing::Contains("MiniGameScene"));
     EXPECT_TRUE(CanTap("btn_roulette"));
+}
+
+TEST_F(MapPopups, TheWheelClosesWithItsResultThoughAMessageCameBetweenThem)
+{
+    LaunchOnMap(kLevel);
+    Tap("btn_roulette");
+    Tap("btn_start");
+    UIUtils::ShowMessageBox("The network has gone");
+
+    Tap("btn_ok");
+    EXPECT_THAT(Popups(), ElementsAre("MessageBox"));
 }
 
 TEST_F(MapPopups, TrophiesAreToastedInTurnAndStandInTheirRoom)

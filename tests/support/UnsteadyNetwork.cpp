@@ -1,5 +1,6 @@
 #include "support/UnsteadyNetwork.h"
 
+#include "engine/formats/Lzma.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 
@@ -42,6 +43,8 @@ void UnsteadyNetwork::SetQuality(Quality quality)
 
 HttpResponse UnsteadyNetwork::Carry(const HttpRequest& request)
 {
+    if (request.url.find("/api/") != std::string::npos && std::exchange(m_revokesLogin, false))
+        return {.status = 200, .body = Lzma::CompressFrame(R"({"error":6007})")};
     if (Drops())
         return {.error = "the request was lost"};
     const HttpResponse reply = Exchange(request);

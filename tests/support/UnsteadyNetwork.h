@@ -26,6 +26,8 @@ public:
     // Call in each run of the game.
     void Attach();
     void SetQuality(Quality quality);
+    // The game server answers its next request as if the player had logged in on another device.
+    void RevokeLogin() { m_revokesLogin = true; }
 
 private:
     engine::HttpResponse Carry(const engine::HttpRequest& request);
@@ -34,4 +36,5 @@ private:
 
     Dice m_dice;
     Quality m_quality = Quality::Good;
+    bool m_revokesLogin = false;
 };

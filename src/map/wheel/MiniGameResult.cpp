@@ -35,5 +35,7 @@ void MiniGameResult::Enter(const SceneData& data)
 void MiniGameResult::OnClose()
 {
     Close(false);
-    SceneManager::Instance().PopScene(true);
+    // A message that came during the spin may lie between the two.
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.ClosePopup(*scenes.GetScene("MiniGameScene"), true);
 }
