@@ -52,7 +52,9 @@ void OpenInbox()
 {
     UIUtils::PushFacebookConnectScene([] {
         CollectPendingRequests([](const engine::Json& requests) {
-            SceneManager::Instance().PushScene("MessageScene", {{"rawResult", requests}});
+            // Nothing holds the player while the messages are fetched: a level may have begun.
+            if (MainScene::Current())
+                SceneManager::Instance().PushScene("MessageScene", {{"rawResult", requests}});
         });
     });
 }

@@ -289,6 +289,7 @@ void MonkeyTest::Act(void (MonkeyTest::*action)())
 
 void MonkeyTest::FindWayOut()
 {
+    const Quality quality = m_network.GetQuality();
     m_network.SetQuality(Quality::Good);
     for (int tries = 0; m_actionsSinceFree > 0; ++tries)
     {
@@ -296,6 +297,7 @@ void MonkeyTest::FindWayOut()
             Fail("the player finds no way out");
         Act(&MonkeyTest::TryCalmly);
     }
+    m_network.SetQuality(quality);
 }
 
 void MonkeyTest::TryCalmly()
@@ -574,8 +576,9 @@ void MonkeyTest::JumpClock()
 void MonkeyTest::ChangeNetwork()
 {
     using Choice = std::pair<Quality, const char*>;
-    constexpr Choice kTroubles[] = {{Quality::Slow, "slow"}, {Quality::Flaky, "flaky"}, {Quality::Cut, "cut"}};
-    const auto [quality, name] = m_dice.OneIn(2) ? Choice(Quality::Good, "good") : m_dice.Pick(kTroubles);
+    constexpr Choice kChoices[] = {{Quality::Good, "good"}, {Quality::Good, "good"},   {Quality::Slow, "slow"},
+                                   {Quality::Slow, "slow"}, {Quality::Flaky, "flaky"}, {Quality::Cut, "cut"}};
+    const auto [quality, name] = m_dice.Pick(kChoices);
     Say(fmt::format("network {}", name));
     m_network.SetQuality(quality);
 }

@@ -432,6 +432,19 @@ TEST_F(SocialJourney, TheWelcomeRequestsOfTheSampleFriendsCanAllBeAnswered)
     EXPECT_THAT(Popups(), ElementsAre("InventoryChooseGift"));
 }
 
+TEST_F(SocialJourney, MessagesThatArriveLateDoNotOpenTheInboxOverALevel)
+{
+    constexpr int kFramesOnTheWay = 600;
+    JoinAndCloseInbox("Ann");
+    engine::Http::Instance().SetLatency([] { return kFramesOnTheWay; });
+    Tap("btn_message");
+    engine::Http::Instance().SetLatency({});
+
+    StartLevel(kSomeLevel);
+    WaitForReplies();
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
 TEST_F(SocialJourney, OddRequestsCanOnlyBeDismissed)
 {
     JoinWithMadeUpFriends(2);

@@ -25,6 +25,7 @@ public:
 
     // Call in each run of the game.
     void Attach();
+    Quality GetQuality() const { return m_quality; }
     void SetQuality(Quality quality);
     // The game server answers its next request as if the player had logged in on another device.
     void RevokeLogin() { m_revokesLogin = true; }
