@@ -1,11 +1,13 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Fonts.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "support/TempDir.h"
+#include "framework/scenes/SceneManager.h"
+#include "support/BenchGame.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -36,7 +38,6 @@ std::vector<Placed> BackgroundAnd144Tiles()
     return placed;
 }
 
-// Budget: 1.5 times the bare loop below.
 void DrawBoardWithTheEngine(benchmark::State& state)
 {
     const TempDir folder;
@@ -96,5 +97,28 @@ void DrawBoardWithBareSdl(benchmark::State& state)
     SDL_FreeSurface(surface);
 }
 BENCHMARK(DrawBoardWithBareSdl)->Unit(benchmark::kMillisecond);
+
+// A whole frame on a machine without a graphics card, and what it renders anew although nothing has changed.
+void DrawInSoftware(benchmark::State& state, bool isInLevel, const char* popup)
+{
+    BenchGame game(BenchGame::kFullBoardLevel);
+    isInLevel ? game.ShowLevel(BenchGame::kFullBoardLevel) : game.ShowMap();
+    if (popup)
+        Vantrel::SceneManager::Instance().PushScene(popup);
+    game.Wait(2);
+
+    const Renderer& renderer = game.Draw();
+    const auto renderings = [&] { return Fonts::Instance().Layouts() + renderer.TextureUploads(); };
+    const std::size_t before = renderings();
+    game.App().RunFrame(0);
+    for (auto _ : state)
+        game.Draw();
+    state.counters["renderings"] = static_cast<double>(renderings() - before);
+}
+BENCHMARK_CAPTURE(DrawInSoftware, map, false, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawInSoftware, board, true, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawInSoftware, shop, false, "ShopScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawInSoftware, wheel, false, "MiniGameScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawInSoftware, pause, true, "LevelPause")->Unit(benchmark::kMillisecond);
 
 } // namespace

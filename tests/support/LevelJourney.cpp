@@ -1,13 +1,11 @@
 #include "support/LevelJourney.h"
 
-#include "data/records/CityUnlockInfo.h"
 #include "data/records/PlayerItems.h"
-#include "data/records/PlayerLevelInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
-#include "data/tables/DataMgr.h"
 #include "driver/BoardSight.h"
 #include "framework/scenes/SceneManager.h"
+#include "support/PlayerSetup.h"
 
 using namespace Vantrel;
 
@@ -15,12 +13,7 @@ void LevelJourney::LaunchAtLevel(int level)
 {
     Launch();
     WaitFor("StartScene");
-
-    const DataMgr& tables = DataMgr::Instance();
-    CurrentAccount().mCityUnlockInfo().SetCityUnlocked(tables.Level(level).city);
-    for (int won = 0; won < level; ++won)
-        CurrentAccount().mPlayerLevelInfo().UpdateLevel(won, 1, tables.PairsForStars(won, 1));
-    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::All);
+    WinLevelsBelow(level);
 }
 
 void LevelJourney::EnterLevel(int level, SceneData data)

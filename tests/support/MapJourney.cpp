@@ -1,11 +1,5 @@
 #include "support/MapJourney.h"
 
-#include "data/records/MissionTutorialInfo.h"
-#include "data/records/PlayerBaseInfo.h"
-#include "data/records/RechargeActivityInfo.h"
-#include "data/records/TutorialInfo.h"
-#include "data/save/PrefStoreManager.h"
-#include "engine/platform/Clock.h"
 #include "framework/scenes/SceneManager.h"
 #include "map/MainScene.h"
 #include "map/world/MainMapCamera.h"
@@ -15,7 +9,6 @@ using namespace Vantrel;
 namespace
 {
 
-constexpr int kEveryFlag = ~0;
 constexpr float kSettleSeconds = 0.35f;
 
 } // namespace
@@ -26,26 +19,6 @@ void MapJourney::LaunchOnMap(int level)
     FinishTutorials();
     MarkDailyPromptsSeen();
     PressPlay();
-}
-
-void MapJourney::FinishTutorials()
-{
-    LocalAccount& account = CurrentAccount();
-    account.mTutorialInfo().StepMap().RaiseAll(kEveryFlag);
-    account.mTutorialInfo().UnlockMap().RaiseAll(kEveryFlag);
-    account.mMissionTutorialInfo().StepMap().RaiseAll(kEveryFlag);
-    account.Save(SaveMask::TutorialInfo | SaveMask::MissionTutorialInfo);
-}
-
-void MapJourney::MarkDailyPromptsSeen()
-{
-    const engine::DateTime now = engine::Clock::Instance().Now();
-    LocalAccount& account = CurrentAccount();
-    account.mPlayerBaseInfo().SetLastShowMiniGameTime(now);
-    account.mPlayerBaseInfo().SetLastShowSendSecondTime(now);
-    account.mPlayerBaseInfo().SetLastFacebookConnectTime(now);
-    account.mRechargeActivityInfo().SetLastPopupActivityTime(now);
-    account.Save(SaveMask::PlayerBaseInfo | SaveMask::RechargeActivityInfo);
 }
 
 void MapJourney::PressPlay()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LevelJourney.h"
+#include "support/PlayerSetup.h"
 
 // A journey that starts from the world map. Its level icons are named "level_icon_<level index>", its gates
 // "ticket_icon_<city>" and its friends' heads "friend_icon_<level index>".
@@ -11,9 +12,7 @@ protected:
     // seen today's prompts, and presses Play. It ends on the map, at rest.
     void LaunchOnMap(int level);
 
-    // Its parts, for a journey that needs something else in between. The first two work on the title screen.
-    static void FinishTutorials();
-    static void MarkDailyPromptsSeen();
+    // Its last step, for a journey that sets the player up in its own way.
     void PressPlay();
 
     // Until the main screen takes taps, or a popup or a tutorial has opened over it.

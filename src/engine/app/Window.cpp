@@ -76,12 +76,13 @@ void Window::SetIcon(const Sprite& icon)
     SDL_FreeSurface(surface);
 }
 
-void Window::Run(Application& application)
+void Window::Run(Application& application, const std::function<bool()>& isDone)
 {
     SteadyClock::time_point lastFrame = SteadyClock::now() - kFramePeriod;
     SteadyClock::time_point due = SteadyClock::now();
-    while (!Application::IsQuitting())
+    while (!Application::IsQuitting() && !(isDone && isDone()))
     {
+        std::this_thread::sleep_until(due);
         SDL_Event event;
         while (!Application::IsQuitting() &&
                (application.IsInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
@@ -91,9 +92,7 @@ void Window::Run(Application& application)
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         application.RunFrame(std::min(elapsed.count(), kLongestFrame), m_renderer.get());
         m_renderer->Present();
-
         due = std::max(due + kFramePeriod, SteadyClock::now());
-        std::this_thread::sleep_until(due);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,9 @@ public:
     Renderer& GetRenderer() { return *m_renderer; }
     void SetIcon(const Sprite& icon);
 
-    // Runs 60 frames a second until the window is closed. A minimised game is in the background and stands still.
-    void Run(Application& application);
+    // Runs 60 frames a second until the window is closed, or the condition holds. A minimised game is in the
+    // background and stands still.
+    void Run(Application& application, const std::function<bool()>& isDone = {});
 
 private:
     void Handle(const SDL_Event& event, Application& application);

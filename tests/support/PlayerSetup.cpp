@@ -1,0 +1,43 @@
+#include "support/PlayerSetup.h"
+
+#include "data/records/CityUnlockInfo.h"
+#include "data/records/MissionTutorialInfo.h"
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
+#include "data/records/RechargeActivityInfo.h"
+#include "data/records/TutorialInfo.h"
+#include "data/save/LocalAccount.h"
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
+#include "engine/platform/Clock.h"
+
+void WinLevelsBelow(int level)
+{
+    const DataMgr& tables = DataMgr::Instance();
+    CurrentAccount().mCityUnlockInfo().SetCityUnlocked(tables.Level(level).city);
+    for (int won = 0; won < level; ++won)
+        CurrentAccount().mPlayerLevelInfo().UpdateLevel(won, 1, tables.PairsForStars(won, 1));
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::All);
+}
+
+void FinishTutorials()
+{
+    constexpr int kEveryFlag = ~0;
+
+    LocalAccount& account = CurrentAccount();
+    account.mTutorialInfo().StepMap().RaiseAll(kEveryFlag);
+    account.mTutorialInfo().UnlockMap().RaiseAll(kEveryFlag);
+    account.mMissionTutorialInfo().StepMap().RaiseAll(kEveryFlag);
+    account.Save(SaveMask::TutorialInfo | SaveMask::MissionTutorialInfo);
+}
+
+void MarkDailyPromptsSeen()
+{
+    const engine::DateTime now = engine::Clock::Instance().Now();
+    LocalAccount& account = CurrentAccount();
+    account.mPlayerBaseInfo().SetLastShowMiniGameTime(now);
+    account.mPlayerBaseInfo().SetLastShowSendSecondTime(now);
+    account.mPlayerBaseInfo().SetLastFacebookConnectTime(now);
+    account.mRechargeActivityInfo().SetLastPopupActivityTime(now);
+    account.Save(SaveMask::PlayerBaseInfo | SaveMask::RechargeActivityInfo);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Short cuts to a player who has come some way, for journeys and benchmarks. They work from the title screen on.
+
+// With one star each, and with the cities open up to that level's.
+void WinLevelsBelow(int level);
+void FinishTutorials();
+void MarkDailyPromptsSeen();
