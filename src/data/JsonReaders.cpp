@@ -39,6 +39,14 @@ std::vector<std::string> Texts(const Json& array)
     return texts;
 }
 
+void RequirePlausible(std::initializer_list<std::int64_t> counts)
+{
+    constexpr std::int64_t kLargestCount = 10'000'000;
+    for (const std::int64_t count : counts)
+        if (count < -kLargestCount || count > kLargestCount)
+            throw engine::JsonError("a count is out of all proportion");
+}
+
 int NumberOfKey(const std::string& key)
 {
     if (const auto number = engine::ParseInt(key))

@@ -19,6 +19,9 @@ engine::Json OptionalArray(const engine::Json& object, std::string_view key);
 std::vector<int> Ints(const engine::Json& array);
 std::vector<std::string> Texts(const engine::Json& array);
 
+// For saved counts, which the game adds to and multiplies: one that no play could reach is damage.
+void RequirePlausible(std::initializer_list<std::int64_t> counts);
+
 // The number that names a member, such as a level index.
 int NumberOfKey(const std::string& key);
 

@@ -223,6 +223,12 @@ void MissionInfo::FromJson(const Json& json)
     const int stateCount = static_cast<int>(MissionState::Cooldown) + 1;
     if (fields[kIndex] != Index() || !isBelow(kMissionType, kMissionTypeCount) || !isBelow(kMissionState, stateCount))
         throw engine::JsonError("a mission slot has an unknown index, type or state");
+    JsonReaders::RequirePlausible({fields[kParam1], fields[kParam2], fields[kProgress]});
+    const int city = static_cast<int>(fields[kParam2]);
+    const DataMgr& tables = DataMgr::Instance();
+    if (fields[kMissionType] == static_cast<int>(MissionType::TypeWinLevelInCity) &&
+        !(tables.HasCity(city) && tables.HasCity(city + 1)))
+        throw engine::JsonError("a mission names an unknown city");
 
     ClearEventListener();
     m_secretJson = std::move(fields);

@@ -228,6 +228,29 @@ TEST_F(SaveTest, ASavedLevelThatTheTableLacksIsFoundAgainFromTheResults)
     }
 }
 
+TEST_F(SaveTest, NumbersThatNoPlayCouldReachAreDamage)
+{
+    const auto mission = []() -> MissionInfo& { return CurrentAccount().mPlayerMissionInfo().Slot(0); };
+    const std::function<void()> damages[] = {
+        [] { CurrentAccount().mPlayerBaseInfo().SetExtraLives(INT_MAX); },
+        [] { CurrentAccount().mPlayerBaseInfo().SetMiniGameAwardAmount(INT_MAX); },
+        [] { CurrentAccount().mCityUnlockInfo().SetCityUnlocked(INT_MAX); },
+        [] { CurrentAccount().mPlayerItems().SetItemCount(ItemType::Shuffle, INT_MIN); },
+        [&] { mission().SetProgress(INT_MAX); },
+        [&] {
+            mission().SetMissionType(MissionInfo::MissionType::TypeWinLevelInCity);
+            mission().SetParam2(50);
+        }};
+    const Entries fresh = Snapshot();
+    for (const auto& damage : damages)
+    {
+        damage();
+        SaveAll();
+        Restart();
+        EXPECT_EQ(Snapshot(), fresh) << "damage " << &damage - damages;
+    }
+}
+
 TEST_F(SaveTest, ADamagedRegisterStillFindsThePlayer)
 {
     CurrentAccount().mPlayerBaseInfo().SetCoins(42);

@@ -57,6 +57,7 @@ const Taps kErrands[] = {
     {"btn_inventory", "btn_buy", "btn_buy1", "btn_confirm", "btn_close", "btn_ask", "btn_connect", "btn_done"},
     {"btn_health", "btn_ask_friends", "btn_connect", "btn_done", "btn_use_coins"},
     {"ticket_icon_2", "btn_add_friends", "btn_connect", "btn_done", "btn_buy_for_coins"},
+    {"mission_head", "btn_mission_add", "btn_skip_mission", "btn_mission_add", "btn_finish"},
     {"btn_trophy", "btn_close", "btn_set", "btn_close", "btn_roulette", "btn_start"}};
 
 const Taps kWaysOut = {"btn_close",     "btn_cancel",  "btn_confirm", "btn_ok",  "btn_continue",
@@ -237,9 +238,8 @@ private:
     {
         using Visit = void (MutationTest::*)();
         constexpr Visit kVisits[] = {&MutationTest::LookAtARanking, &MutationTest::InviteFriends,
-                                     &MutationTest::PlayALevel,     &MutationTest::BuyMissions,
-                                     &MutationTest::WatchReplays,   &MutationTest::ComeBackLater,
-                                     &MutationTest::ComeBackLater};
+                                     &MutationTest::PlayALevel,     &MutationTest::WatchReplays,
+                                     &MutationTest::ComeBackLater,  &MutationTest::ComeBackLater};
         const std::size_t choice = m_chance.Below(std::size(kVisits) + std::size(kErrands));
         if (choice < std::size(kVisits))
             (this->*kVisits[choice])();
@@ -266,13 +266,6 @@ private:
         UIUtils::PushInviteYourFriendsScene();
         Settle();
         RunErrand({"btn_connect", "btn_done"});
-    }
-
-    void BuyMissions()
-    {
-        SceneManager::Instance().PushScene("MissionScene");
-        Settle();
-        RunErrand({"btn_skip_mission", "btn_finish", "btn_cooldown_finish"});
     }
 
     void PlayALevel()

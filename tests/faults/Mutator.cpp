@@ -32,6 +32,17 @@ constexpr const char* kOddTexts[] = {"",           " ",
 constexpr const char* kOtherKinds[] = {"null",   "true", "0",  "-1",     "1.5",  R"("")",
                                        R"("7")", "[]",   "{}", "[null]", "[[]]", R"({"":{}})"};
 
+// The flips take a masked number of the save to the ends of its range.
+constexpr Mutator::Extreme kExtremes[] = {{kIntMax},
+                                          {-kIntMax - 1},
+                                          {-1},
+                                          {kLongMax},
+                                          {-kLongMax - 1},
+                                          {kIntMax << 1, true},
+                                          {kIntMax << 1, true},
+                                          {(kIntMax + 1) << 1, true},
+                                          {-1, true}};
+
 constexpr int kLongList = 300;
 constexpr int kLongText = 5000;
 
@@ -52,6 +63,12 @@ void Mutator::Descend(Json& value, const std::string& path)
     {
         value = Replacement(value);
         m_notes += fmt::format(" {}={:.60}", path, value.Dump());
+    }
+    else if (m_chance.OneIn(path.empty() && value.Has("data") ? 30 : 4))
+    {
+        const Extreme extreme = m_chance.Pick(kExtremes);
+        m_notes += fmt::format(" {}/*={}{}", path, extreme.isFlip ? "^" : "", extreme.bits);
+        Flood(value, extreme);
     }
     else if (value.IsArray())
     {
@@ -74,6 +91,19 @@ void Mutator::Descend(Json& value, const std::string& path)
     }
 }
 
+// Numbers that keep their kind get past the readers and into the game's sums.
+void Mutator::Flood(Json& value, Extreme extreme)
+{
+    if (value.IsInteger() && m_chance.OneIn(3))
+        value = extreme.isFlip ? value.AsLong() ^ extreme.bits : extreme.bits;
+    else if (value.IsArray())
+        for (std::size_t index = 0; index < value.Size(); ++index)
+            Flood(value.Edit(index), extreme);
+    else if (value.IsObject())
+        for (const Json::Member& member : value.Members())
+            Flood(*value.Find(member.key), extreme);
+}
+
 Json Mutator::Replacement(const Json& value)
 {
     const bool keepsKind = !m_chance.OneIn(4);
@@ -93,10 +123,7 @@ Json Mutator::OddNumber(const Json& number)
     if (number.IsDouble() || m_chance.OneIn(2))
         return m_chance.Pick(kOddIntegers);
 
-    // Flipped bits also move a masked number of the save: a little, far, or to the end of its range.
-    const std::int64_t flips[] = {std::int64_t{1} << m_chance.Below(10), std::int64_t{1} << m_chance.Below(63), -1,
-                                  kIntMax << 1, (kIntMax + 1) << 1};
-    return number.AsLong() ^ m_chance.Pick(flips);
+    return number.AsLong() ^ (std::int64_t{1} << m_chance.Below(m_chance.OneIn(2) ? 10 : 63));
 }
 
 Json Mutator::OddText(const std::string& text)

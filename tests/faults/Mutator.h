@@ -9,6 +9,13 @@
 class Mutator
 {
 public:
+    // A number to put in another's place, or the bits to flip in it.
+    struct Extreme
+    {
+        std::int64_t bits;
+        bool isFlip = false;
+    };
+
     explicit Mutator(Chance& chance) : m_chance(chance) {}
 
     // Members go missing, change their kind or take extreme values; lists are emptied, cut or blown up.
@@ -24,6 +31,7 @@ public:
 
 private:
     void Descend(engine::Json& value, const std::string& path);
+    void Flood(engine::Json& value, Extreme extreme);
     engine::Json Replacement(const engine::Json& value);
     engine::Json OddNumber(const engine::Json& number);
     engine::Json OddText(const std::string& text);

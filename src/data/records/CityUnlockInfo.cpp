@@ -146,7 +146,10 @@ void CityUnlockInfo::Load(const std::string& uidString)
         for (const auto& [city, senders] : saved["UnlockFriendMap"].Members())
             AddTickets(tickets[JsonReaders::NumberOfKey(city)], senders);
 
-        m_secretJson = m_secretJson.OverlaidWith(saved["SecretJson"]);
+        SecretJson fields = m_secretJson.OverlaidWith(saved["SecretJson"]);
+        JsonReaders::RequirePlausible({fields[kCityUnlocked]});
+
+        m_secretJson = std::move(fields);
         m_unlockFriendMap = std::move(tickets);
     });
 }

@@ -207,8 +207,11 @@ void PlayerBaseInfo::Save(const std::string& uidString) const
 
 void PlayerBaseInfo::Load(const std::string& uidString)
 {
-    PrefStoreExtend::ReadJsonEntry(uidString, kEntry,
-                                   [this](const Json& saved) { m_secretJson = m_secretJson.OverlaidWith(saved); });
+    PrefStoreExtend::ReadJsonEntry(uidString, kEntry, [this](const Json& saved) {
+        SecretJson fields = m_secretJson.OverlaidWith(saved);
+        JsonReaders::RequirePlausible({fields[kMaxLives], fields[kExtraLives], fields[kMiniGameAwardAmount]});
+        m_secretJson = std::move(fields);
+    });
 }
 
 void PlayerBaseInfo::Merge(const Json& json)

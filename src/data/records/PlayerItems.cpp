@@ -27,7 +27,13 @@ void PlayerItems::Save(const std::string& uidString) const
 void PlayerItems::Load(const std::string& uidString)
 {
     using PrefStoreExtend::ReadEntry;
-    ReadEntry(uidString, kItemsEntry, [this](const std::string& text) { m_itemData.FromJsonString(text); });
+    ReadEntry(uidString, kItemsEntry, [this](const std::string& text) {
+        SecretData counts = m_itemData;
+        counts.FromJsonString(text);
+        for (const auto& item : AllPropertyItems)
+            JsonReaders::RequirePlausible({counts.Get(item)});
+        m_itemData = std::move(counts);
+    });
     ReadEntry(uidString, kTilesetEntry, [this](const std::string& id) { m_currentTilesetId = id; });
     ReadEntry(uidString, kBackgroundEntry, [this](const std::string& id) { m_currentBgId = id; });
 }
