@@ -1,8 +1,13 @@
+#include "engine/app/Window.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "framework/scenes/SceneManager.h"
 #include "support/BenchGame.h"
 #include "support/Milliseconds.h"
 
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 using namespace Vantrel;
 
@@ -12,21 +17,29 @@ namespace
 constexpr int kLevel = 59;
 constexpr float kClipSeconds = 0.35f; // longer than a popup takes to come or to go
 
-// Everything that a screen's first opening costs beyond the filling of pixels, which is the graphics card's work:
-// reading moulds, the frames of its way in, decoding pictures and rendering text. The player meets this work spread
-// over those frames; here it is summed.
-void TimeOpening(benchmark::State& state, BenchGame& game, const engine::Action& open)
+// The longest frame of a screen's first opening in a real window, at the real pace: reading moulds, updating, decoding
+// and uploading pictures, rendering text. Only the filling of pixels, which is the graphics card's work, is left out.
+void TimeOpening(benchmark::State& state, BenchGame& game, engine::Action open)
 {
-    game.Draw();
+    engine::Window window("tessorin-bench", engine::Camera::ScreenSize());
+    engine::Renderer& renderer = window.GetRenderer();
+    game.App().Draw(renderer);
+    renderer.Present();
     for (auto _ : state)
     {
-        const double opening = MillisecondsOf([&] {
-            open();
-            game.Wait(kClipSeconds);
-            game.Draw();
-        });
-        const auto drawAgain = [&] { return MillisecondsOf([&] { game.Draw(); }); };
-        state.SetIterationTime(std::max(0.0, opening - std::min(drawAgain(), drawAgain())) / 1000);
+        double longest = 0;
+        for (float time = 0; time < kClipSeconds; time += Driver::kFrameSeconds)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            longest = std::max(longest, MillisecondsOf([&] {
+                                   if (time == 0)
+                                       open();
+                                   game.App().RunFrame(Driver::kFrameSeconds, &renderer);
+                               }));
+            renderer.Present();
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(Driver::kFrameSeconds));
+        }
+        state.SetIterationTime(longest / 1000);
     }
     BenchGame::ExpectNoFaults();
 }
@@ -62,6 +75,7 @@ bool Register(const std::string& family, Benchmark function, std::initializer_li
     for (const Opening& opening : openings)
         benchmark::RegisterBenchmark((family + "/" + opening.screen).c_str(), function, opening)
             ->Iterations(1)
+            ->Repetitions(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     return true;

@@ -12,6 +12,7 @@
 #include "launch/GameWindow.h"
 #include "level/LevelManager.h"
 #include "level/board/Level.h"
+#include "missions/PlayerMissionInfo.h"
 #include "support/BenchGame.h"
 
 using namespace Vantrel;
@@ -41,6 +42,8 @@ public:
             if (level > 0)
                 EnterFromMap(level);
             PlayUntil("LevelWinScene");
+            // Were the map to unlock the missions, it would start their tutorial.
+            CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
             PlayUntil("MainScene");
             BenchGame::ExpectNoFaults();
             Milestone::Report("level_" + std::to_string(level + 1));

@@ -52,7 +52,7 @@ void Application::RunFrame(float seconds, Renderer* renderer)
     World::Instance().RunFrame();
     Scheduler::Instance().RunFrame();
     if (renderer)
-        Draw(*renderer);
+        m_painter.Paint(*renderer, true);
     Scheduler::Instance().RunEndOfFrame();
     ReleaseRetiredObjects();
 }

@@ -20,7 +20,7 @@ public:
     // Replies, input, components, routines; then the drawing, if a renderer is given; then the end of the frame.
     void RunFrame(float seconds, Renderer* renderer = nullptr);
     // Draws the scene as it stands.
-    void Draw(Renderer& renderer) { m_painter.Paint(renderer); }
+    void Draw(Renderer& renderer) { m_painter.Paint(renderer, false); }
 
     bool IsInBackground() const { return m_isInBackground; }
     void SetInBackground(bool isInBackground);

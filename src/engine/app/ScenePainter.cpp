@@ -32,9 +32,17 @@ Transform DrawnTransform(Node& node)
 
 } // namespace
 
-void ScenePainter::Paint(Renderer& renderer)
+void ScenePainter::Paint(Renderer& renderer, bool isInMotion)
 {
-    renderer.BeginFrame();
+    do
+    {
+        renderer.BeginFrame(isInMotion ? Renderer::Frame::InMotion : Renderer::Frame::Still);
+        PaintLayers(renderer);
+    } while (renderer.AwaitMissingPictures());
+}
+
+void ScenePainter::PaintLayers(Renderer& renderer)
+{
     PaintWorld(renderer);
     for (const NodeRef& canvas : Canvas::All())
         PaintCanvasNode(renderer, *canvas, Camera::WorldToScreenTransform(), 1);

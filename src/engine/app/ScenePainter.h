@@ -14,7 +14,7 @@ class Renderer;
 class ScenePainter
 {
 public:
-    void Paint(Renderer& renderer);
+    void Paint(Renderer& renderer, bool isInMotion);
 
 private:
     struct WorldItem
@@ -24,6 +24,7 @@ private:
         float alpha;
     };
 
+    void PaintLayers(Renderer& renderer);
     void CollectWorld(Node& node, const Transform& parentToScreen, float parentAlpha);
     void PaintWorld(Renderer& renderer);
     static void PaintCanvasNode(Renderer& renderer, Node& node, const Transform& parentToScreen, float parentAlpha);

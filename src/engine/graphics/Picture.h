@@ -18,7 +18,15 @@ class Picture
 public:
     using Source = std::function<Bitmap()>;
 
-    Picture(int width, int height, Source source) : m_width(width), m_height(height), m_source(std::move(source)) {}
+    enum class Thread
+    {
+        Main,
+        Any // the source touches nothing but what it has captured
+    };
+
+    Picture(int width, int height, Source source, Thread thread = Thread::Main)
+        : m_width(width), m_height(height), m_source(std::move(source)), m_thread(thread)
+    {}
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -27,8 +35,11 @@ public:
 private:
     friend class Renderer;
 
+    struct Unpacking;
+
     struct Texture
     {
+        std::shared_ptr<Unpacking> unpacking; // while another thread works on its pixels
         std::shared_ptr<SDL_Texture> texture;
         int width = 0;
         int height = 0;
@@ -38,6 +49,7 @@ private:
     int m_width;
     int m_height;
     Source m_source;
+    Thread m_thread;
     // For each material, at full and at half resolution.
     mutable std::array<std::array<Texture, 2>, 3> m_textures;
 };

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <future>
 #include <numbers>
 
 namespace engine
@@ -15,6 +16,8 @@ namespace
 
 // Below this scale, filtering skips pixels and edges begin to sparkle.
 constexpr float kHalfResolutionScale = 0.55f;
+// A picture of fewer pixels is unpacked in well under a millisecond, which is not worth a thread.
+constexpr int kLargePicture = 160 * 160;
 
 Uint8 Byte(float channel)
 {
@@ -42,7 +45,21 @@ SDL_FRect SnappedToPixels(const SDL_FRect& rect)
     return {snap(rect.x), snap(rect.y), snap(rect.x + rect.w) - snap(rect.x), snap(rect.y + rect.h) - snap(rect.y)};
 }
 
+Bitmap Prepared(const Picture::Source& source, Material material, bool isHalved)
+{
+    Bitmap bitmap = isHalved ? source().Halved() : source();
+    if (!bitmap.IsOpaque())
+        bitmap.BleedEdges();
+    bitmap.Apply(material);
+    return bitmap;
+}
+
 } // namespace
+
+struct Picture::Unpacking
+{
+    std::future<Bitmap> bitmap;
+};
 
 std::unique_ptr<Renderer> Renderer::Offscreen(Vec2 screenSize)
 {
@@ -64,18 +81,30 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize)
           return Bitmap(2, 2, {255, 255, 255, 255});
       })
 {
+    // The decoders would otherwise start themselves on first use, which is not safe on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_renderer.get(), &info);
     m_isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::BeginFrame()
+void Renderer::BeginFrame(Frame frame)
 {
+    m_frame = frame;
     SDL_RenderGetScale(m_renderer.get(), nullptr, &m_windowScale);
     SetClip({{}, m_screenSize});
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(m_renderer.get());
+}
+
+bool Renderer::AwaitMissingPictures()
+{
+    for (const auto& unpacking : m_missing)
+        if (unpacking->bitmap.valid())
+            unpacking->bitmap.wait();
+    return !std::exchange(m_missing, {}).empty();
 }
 
 void Renderer::Present()
@@ -147,12 +176,16 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
     const float magnification = size.y * m_windowScale / (quad.part.Height() * static_cast<float>(picture.Height()));
     const bool isHalved = !quad.isPiece && magnification < kHalfResolutionScale;
     const Picture::Texture& texture = TextureOf(picture, quad.material, isHalved);
+    if (texture.unpacking && (m_frame == Frame::Still || quad.tint.a >= 1))
+        m_missing.push_back(texture.unpacking);
+    if (!texture.texture || !m_missing.empty())
+        return;
     const SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
 
     // Text is sharpest on whole pixels, and the software renderer knows no others.
     if (m_isSoftware || (m_windowScale == 1 && isUpright && std::abs(magnification - 1) < 0.001f))
         target = SnappedToPixels(target);
-    if (!texture.texture || target.w <= 0 || target.h <= 0)
+    if (target.w <= 0 || target.h <= 0)
         return;
 
     SDL_Texture* handle = texture.texture.get();
@@ -177,16 +210,23 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
     if (slot.width > 0)
         return slot;
 
-    Bitmap bitmap = isHalved ? picture.Pixels().Halved() : picture.Pixels();
-    slot = {nullptr, bitmap.width, bitmap.height, bitmap.IsOpaque()};
-    if (!slot.isOpaque)
-        bitmap.BleedEdges();
-    bitmap.Apply(material);
+    if (picture.m_thread == Picture::Thread::Main || picture.Width() * picture.Height() < kLargePicture)
+        Upload(Prepared(picture.m_source, material, isHalved), slot);
+    else if (!slot.unpacking)
+        slot.unpacking = std::make_shared<Picture::Unpacking>(
+            std::async(std::launch::async, Prepared, picture.m_source, material, isHalved));
+    else if (slot.unpacking->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Upload(slot.unpacking->bitmap.get(), slot);
+    return slot;
+}
 
+void Renderer::Upload(const Bitmap& bitmap, Picture::Texture& slot)
+{
+    slot = {.width = bitmap.width, .height = bitmap.height, .isOpaque = bitmap.IsOpaque()};
     SDL_Texture* texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                              bitmap.width, bitmap.height);
     if (!texture)
-        return slot;
+        return;
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_textureUploads;
@@ -196,7 +236,6 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
         if (!renderer.expired())
             SDL_DestroyTexture(released);
     });
-    return slot;
 }
 
 } // namespace engine

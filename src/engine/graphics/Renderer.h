@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -32,7 +33,17 @@ public:
 
     Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize);
 
-    void BeginFrame();
+    // Large pictures are unpacked on other threads, and are left out of the frame that first asks for them. A frame
+    // in motion may do without one that is only fading in; a still frame needs them all.
+    enum class Frame
+    {
+        Still,
+        InMotion
+    };
+
+    void BeginFrame(Frame frame);
+    // Waits for the pictures that the frame cannot do without. True when there were any: it must be drawn again.
+    bool AwaitMissingPictures();
     void Present();
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
@@ -51,11 +62,14 @@ public:
 
 private:
     const Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
+    void Upload(const Bitmap& bitmap, Picture::Texture& slot);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     Vec2 m_screenSize;
     Rect m_clip;
     Picture m_white;
+    Frame m_frame = Frame::Still;
+    std::vector<std::shared_ptr<Picture::Unpacking>> m_missing;
     bool m_isSoftware = false;
     float m_windowScale = 1; // of a resized window
     std::size_t m_textureUploads = 0;

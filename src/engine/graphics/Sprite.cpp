@@ -72,7 +72,8 @@ SpritePtr Sprite::Decode(std::string_view path, std::string bytes)
         return nullptr;
 
     sprite->m_picture = std::make_shared<Picture>(
-        width, height, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes).value_or(Bitmap(1, 1)); });
+        width, height, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes).value_or(Bitmap(1, 1)); },
+        Picture::Thread::Any);
     return sprite;
 }
 
