@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
+#include "framework/ui/Dialogs.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "online/device/GameStartTime.h"
 #include "online/device/LocalNotificationManager.h"
@@ -114,6 +115,10 @@ void Game::ReturnFromBackground()
     // The splash screen runs the start itself, also when a logout has led back to it.
     const bool isStartingUp = !m_isStart || SceneManager::Instance().CurrentSceneName() == "SplashScene";
     if (isStartingUp || m_nextLoginTime > Now() || !HttpClient::IsReachable())
+        return;
+
+    // The refresh would end by taking away the waiting screen of something that is still under way.
+    if (UIUtils::IsShowWaiting())
         return;
 
     PutOffNextLogin();

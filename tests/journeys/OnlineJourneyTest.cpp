@@ -425,6 +425,23 @@ TEST_F(OnlineJourney, TwoPeopleShareADeviceAndEachKeepsTheirGame)
     EXPECT_EQ(ItemCount("30001"), 9);
 }
 
+TEST_F(OnlineJourney, ChangeOfPlayerKeepsItsWaitingScreenAndClosesNoOtherPopup)
+{
+    ToTitle();
+    ConnectAs("Ann Lee");
+    Tap("btn_facebook");
+    Tap("btn_facebook");
+    Seen("btn_log_in");
+
+    ReturnAfter(48 * kHour);
+    EXPECT_TRUE(UIUtils::IsShowWaiting());
+
+    UIUtils::ShowMessageBox("Unread");
+    LogInToFriendsAs("Bo Ray");
+    EXPECT_EQ(Identity().Name(), "Bo Ray");
+    EXPECT_THAT(Popups(), ElementsAre("MessageBox"));
+}
+
 TEST_F(OnlineJourney, ConnectingThatFailsSaysSoAndLeavesNoWaitingScreen)
 {
     ToTitle();

@@ -121,9 +121,13 @@ void FacebookBinding::AskToGiveUpProgress()
 {
     // The game now waits for the player, and nothing that follows the answer takes time.
     UIUtils::HideWaiting();
-    UIUtils::ShowConfirmBox(
-        Text("facebook_login_loss_local_profile"), [self = shared_from_this()] { self->StartFreshAccount(); },
-        [onFail = m_onFail] { onFail(0, ""); });
+    const auto giveUp = [attempt = shared_from_this()] {
+        // The question's box may be the last owner of this attempt.
+        const auto self = attempt;
+        SceneManager::Instance().PopScene(false);
+        self->StartFreshAccount();
+    };
+    UIUtils::ShowConfirmBox(Text("facebook_login_loss_local_profile"), giveUp, [onFail = m_onFail] { onFail(0, ""); });
 }
 
 void FacebookBinding::KeepAccount()
@@ -134,9 +138,6 @@ void FacebookBinding::KeepAccount()
 
 void FacebookBinding::StartFreshAccount()
 {
-    // The question's box may be the last owner of this attempt.
-    const auto self = shared_from_this();
-    SceneManager::Instance().PopScene(false);
     PrefStoreManager::Instance().CreateNewAccount();
     AdoptCurrentAccount();
     m_onSuccess(true);
