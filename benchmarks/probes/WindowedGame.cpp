@@ -75,6 +75,8 @@ private:
                 Reshuffle();
             else if (top == "LevelScene")
                 MatchPairs();
+            else if (top == "LevelWinScene" && CanTap("btn_publish"))
+                m_game.Tap("btn_publish");
             else
                 DismissPopup();
         }
@@ -110,7 +112,7 @@ private:
 
     void DismissPopup()
     {
-        for (const char* button : {"btn_publish", "btn_ok", "btn_continue", "btn_confirm", "btn_close"})
+        for (const char* button : {"btn_ok", "btn_continue", "btn_confirm", "btn_close"})
             if (CanTap(button))
                 return m_game.Tap(button);
     }
