@@ -370,6 +370,18 @@ TEST_F(SocialJourney, APlayerWhoHasConnectedBeforeLogsInWithoutThePrompt)
     EXPECT_EQ(passes, 1);
 }
 
+TEST_F(SocialJourney, ALoginThatEndsAfterItsPopupHasClosedOpensNoPicker)
+{
+    JoinAndCloseInbox("Ann");
+    FacebookManager::Instance().Logout();
+    Tap("btn_health");
+    Tap("btn_ask_friends");
+    SceneManager::Instance().PopScene(false);
+
+    LogInToFriendsAs("Ann");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
 TEST_F(SocialJourney, ThePickerSendsToWhomThePlayerChoseAndTheServerAllows)
 {
     JoinWithMadeUpFriends(12);

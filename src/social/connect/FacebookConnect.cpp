@@ -21,6 +21,16 @@ bool IsConnected()
            CurrentAccount().mAccountBaseInfo().FacebookId() == rememberedId;
 }
 
+// Another request's end can take the waiting screen away early, and the player may then go on to something else.
+engine::Action WhileAskerIsOpen(engine::Action action)
+{
+    return [asker = SceneManager::Instance().GetTopScene(), action = std::move(action)] {
+        const SceneManager& scenes = SceneManager::Instance();
+        if (asker && (asker == scenes.CurrentScene() || scenes.IsPopupOpen(*asker)))
+            CallIfSet(action);
+    };
+}
+
 void OpenInvitePicker(const engine::Json& inviteInfo)
 {
     PlayerData::Instance().UpdateAll(inviteInfo);
@@ -34,7 +44,7 @@ void UIUtils::PushFacebookConnectScene(engine::Action connectCallback)
     if (FacebookManager::Instance().mLoginState() == FacebookManager::LoginState::Wating || IsConnected())
         CallIfSet(connectCallback);
     else if (CurrentAccount().mAccountBaseInfo().mAccountType() == AccountBaseInfo::AccountType::Facebook)
-        ConnectToFriends(std::move(connectCallback));
+        ConnectToFriends(WhileAskerIsOpen(std::move(connectCallback)));
     else
         SceneManager::Instance().PushScene("FacebookConnectScene", {{"connectCallback", std::move(connectCallback)}});
 }
