@@ -74,6 +74,12 @@ TEST_F(TablesTest, TheBuiltInTablesFitTogether)
         EXPECT_TRUE(catalogue.GetTileset(background->PreviewTilesetId));
 }
 
+TEST_F(TablesTest, ALookupTableCountsRowsFromOne)
+{
+    const engine::Json table = engine::Json::Parse(R"([{"id": "b"}, {"id": 7}])").value();
+    EXPECT_EQ(DataMgr::MakeLookupTable(table, "id").Dump(), R"({"b":1,"7":2})");
+}
+
 TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
 {
     const std::array<std::string, 3> cases[] = {

@@ -174,6 +174,18 @@ TEST_F(Widgets, AFrameWithoutChangesLaysOutNoTextAndUploadsNoTexture)
     EXPECT_EQ(work(), std::pair(before.first + 1, before.second + 1));
 }
 
+TEST_F(Widgets, ALargePictureShowsInItsFirstFrameAndMayGoWhileItIsBeingUnpacked)
+{
+    Renderer& renderer = Drive().Draw();
+    Make(R"(<image sprite="InGame/Bg/city1" material="single" color="#00ff00"/>)");
+    NodeRef fading = Make(R"(<image sprite="InGame/Bg/city2" alpha="0.01"/>)");
+    Drive().App().RunFrame(Driver::kFrameSeconds, &renderer);
+    EXPECT_GT(renderer.ReadPixels().At(100, 100).g, 245);
+
+    Destroy(fading);
+    Drive().Frame();
+}
+
 TEST_F(Widgets, TheWorldIsSortedAndTheCanvasMaskedAndFadedAboveIt)
 {
     Make(R"(<node>

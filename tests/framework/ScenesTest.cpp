@@ -306,6 +306,24 @@ TEST_F(Scenes, ATooltipGrowsWithItsTextAndAPromptPassesBy)
     EXPECT_FALSE(scene->FindChildObject("tooltips") || scene->FindChildObject("prompt"));
 }
 
+TEST_F(Scenes, CachedScenesTakeUpAnotherLanguage)
+{
+    const SceneRef box = Manager().GetScene("MessageBoxTwoButton");
+    TextData::Instance().ChooseLanguage("German");
+    Manager().RefreshTextForAllSceneGroup();
+    EXPECT_EQ(box->Require<engine::Label>("str_cancel")->Text(), "Abbrechen");
+}
+
+TEST_F(Scenes, AnEffectInTheWorldStandsWhereItIsPutAndGoesAfterItsTime)
+{
+    UIUtils::PlayEffectOnWorld(*Manager().CurrentScene(), {1, 2}, 0.5f, "UI/TutorialMenu/tileset_clear_away_effect", 1);
+    const NodeRef effect = engine::Node::Find("tileset_clear_away_effect");
+    EXPECT_EQ(effect->WorldPosition(), (engine::Vec2{1, 2}));
+    EXPECT_EQ(effect->WorldScale().x, 0.5f);
+    Wait(1.1f);
+    EXPECT_FALSE(effect);
+}
+
 TEST_F(Scenes, APooledEffectIsReusedOnlyAfterItsTime)
 {
     const auto place = [parent = engine::Node::Create("tile")] {
