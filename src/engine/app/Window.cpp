@@ -4,12 +4,12 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <chrono>
-#include <malloc.h>
 #include <thread>
 
 namespace engine
@@ -39,21 +39,11 @@ bool IsBlindFallback()
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-// Left to itself, glibc learns to keep picture-sized blocks in its heaps, one per thread, and the game grows by more
-// than 100 MiB.
-void ReturnLargeBlocksWhenFreed()
-{
-#ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
-
 } // namespace
 
 Window::Window(const std::string& title, Vec2 screenSize) : m_screenSize(screenSize)
 {
-    ReturnLargeBlocksWhenFreed();
+    TuneMemoryForPictures();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

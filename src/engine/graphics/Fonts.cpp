@@ -14,7 +14,7 @@ namespace
 
 constexpr int kMeasuringSize = 500;
 constexpr float kFallbackThickening = 0.016f; // brings the thin fallback face close to the main one's weight
-constexpr std::size_t kMaxGlyphsKept = 4000;
+constexpr std::size_t kMaxGlyphsKept = 1500;
 
 struct FontFile
 {

@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/Memory.h"
 #include "framework/Log.h"
 #include "framework/scenes/SceneFactory.h"
 
@@ -320,6 +321,7 @@ void SceneManager::FreeScenes(const std::function<bool(const Scene&)>& isFreed)
         if (scene && isFreed(*scene) && scene->SharedCount() <= 0)
             scene->Destroy();
     engine::Resources::Instance().UnloadUnused();
+    engine::ReturnFreeMemory();
 }
 
 void SceneManager::FreeScene(const std::string& sceneClassName)
