@@ -51,6 +51,13 @@ const TextLayout& Label::Layout()
     return *m_layout;
 }
 
+// Hidden labels pile up, one for every level that the map has shown, so they keep no texture.
+void Label::OnActiveChange(bool isActive)
+{
+    if (!isActive)
+        m_picture.reset();
+}
+
 void Label::Draw(Renderer& renderer, const Transform& toScreen, float alpha)
 {
     if (m_text.empty())

@@ -30,6 +30,7 @@ public:
     bool Overflows() { return Layout().overflows; }
     bool LacksGlyphs() const;
 
+    void OnActiveChange(bool isActive) override;
     void Draw(Renderer& renderer, const Transform& toScreen, float alpha) override;
 
 private:
