@@ -54,6 +54,14 @@ Bitmap Prepared(const Picture::Source& source, Material material, bool isHalved)
     return bitmap;
 }
 
+// SDL keeps an error text for each thread, and frees it by itself only on threads of its own making.
+Bitmap PreparedOnOwnThread(const Picture::Source& source, Material material, bool isHalved)
+{
+    Bitmap bitmap = Prepared(source, material, isHalved);
+    SDL_TLSCleanup();
+    return bitmap;
+}
+
 } // namespace
 
 struct Picture::Unpacking
@@ -214,7 +222,7 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
         Upload(Prepared(picture.m_source, material, isHalved), slot);
     else if (!slot.unpacking)
         slot.unpacking = std::make_shared<Picture::Unpacking>(
-            std::async(std::launch::async, Prepared, picture.m_source, material, isHalved));
+            std::async(std::launch::async, PreparedOnOwnThread, picture.m_source, material, isHalved));
     else if (slot.unpacking->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         Upload(slot.unpacking->bitmap.get(), slot);
     return slot;
