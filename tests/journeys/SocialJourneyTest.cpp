@@ -281,7 +281,7 @@ TEST_F(TwoPlayers, ATicketIsAskedForAnsweredAndShownOnTheGate)
     DismissPopups();
     EXPECT_THAT(CurrentAccount().mCityUnlockInfo().TicketSenders(kGatedCity), ElementsAre(FriendAt(0)->Id));
     const engine::NodeRef gate = Seen("ticket_icon_2");
-    EXPECT_TRUE(gate->Require("img_friend_head1")->IsActive());
+    WaitUntil("the sender's picture", [&] { return gate->Require("img_friend_head1")->IsActive(); });
     EXPECT_FALSE(gate->Require("img_friend_head2")->IsActive());
     Look("gate");
 }
@@ -291,6 +291,9 @@ TEST_F(TwoPlayers, AnOvertakenFriendIsChallengedAndOpensThatLevel)
     constexpr int kLevel = kSomeLevel - 1;
     const auto joinAndWin = [&](const std::string& name, float secondsWasted) {
         Join(name);
+        // The clock seeds the deal, and joining has taken as long as the machine needed.
+        engine::Clock& clock = engine::Clock::Instance();
+        clock.Simulate(clock.Today().AddHours(clock.Now().Hour() + 1));
         StartLevel(kLevel);
         Wait(secondsWasted);
         ClearBoard();
