@@ -291,9 +291,6 @@ TEST_F(TwoPlayers, AnOvertakenFriendIsChallengedAndOpensThatLevel)
     constexpr int kLevel = kSomeLevel - 1;
     const auto joinAndWin = [&](const std::string& name, float secondsWasted) {
         Join(name);
-        // The clock seeds the deal, and joining has taken as long as the machine needed.
-        engine::Clock& clock = engine::Clock::Instance();
-        clock.Simulate(clock.Today().AddHours(clock.Now().Hour() + 1));
         StartLevel(kLevel);
         Wait(secondsWasted);
         ClearBoard();

@@ -2,7 +2,6 @@
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/platform/Clock.h"
 #include "engine/scene/Node.h"
 #include "level/replay/LevelRecorder.h"
 #include "online/facebook/FacebookManager.h"
@@ -38,8 +37,6 @@ protected:
 
 TEST_F(ConnectedLevel, AFriendJoinsLateAndTheResultAndTheReplayReachTheServer)
 {
-    // The clock seeds the deal, and the login has taken as long as the machine needed.
-    engine::Clock::Instance().Simulate(engine::DateTime(2026, 3, 1, 12, 10));
     EnterLevel(kLevel);
     const int pairsUntilFriend = static_cast<int>(TheBoard().GetLeftPairCount()) * 6 / 10 + 1;
     MatchPairs(pairsUntilFriend - 1);

@@ -10,9 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 using namespace engine;
 
 namespace
@@ -40,14 +37,12 @@ Driver::~Driver() = default;
 
 void Driver::Frame()
 {
-    const auto start = std::chrono::steady_clock::now();
     Clock::Instance().Advance(kFrameSeconds);
     if (App().IsInBackground())
         return;
 
+    Http::Instance().AwaitNetwork();
     App().RunFrame(kFrameSeconds);
-    if (Http::Instance().AwaitsNetwork())
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
 }
 
 void Driver::Wait(float seconds)

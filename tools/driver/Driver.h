@@ -28,7 +28,8 @@ public:
     engine::Application& App() { return m_game.App(); }
     services::LocalServices* LocalServices() { return m_game.LocalServices(); }
 
-    // While a request is in flight, the simulated clock runs no faster than the real one.
+    // The simulated clock stands still while the real network works: a reply arrives in the frame after its request,
+    // however long the services took, so that a run plays the same on a busy machine as on an idle one.
     void Frame();
     void Wait(float seconds);
     // False when the time runs out first.

@@ -223,6 +223,17 @@ bool Http::AwaitsNetwork() const
     return std::ranges::any_of(m_transfers, [](const auto& entry) { return !entry.second->response; });
 }
 
+void Http::AwaitNetwork()
+{
+    constexpr int kLongestSleepMilliseconds = 100;
+    while (AwaitsNetwork() && Device::Instance().IsReachable())
+    {
+        RunTransfers();
+        if (AwaitsNetwork())
+            curl_multi_poll(m_multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+    }
+}
+
 void Http::Poll()
 {
     if (m_transfers.empty())

@@ -73,6 +73,9 @@ public:
     std::size_t InFlight() const { return m_transfers.size(); }
     // Whether a request waits for the real network, as one that a responder has answered does not.
     bool AwaitsNetwork() const;
+    // For a simulated clock: blocks until no request waits for the real network. Each request still ends by its own
+    // limits, and all of them when the device goes offline. The replies are delivered by the next Poll as usual.
+    void AwaitNetwork();
 
     void SetResponder(Responder responder) { m_responder = std::move(responder); }
     void SetReplyHook(ReplyHook hook) { m_replyHook = std::move(hook); }

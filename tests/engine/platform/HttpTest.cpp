@@ -134,6 +134,16 @@ TEST_F(HttpTest, GivesUpOnASilentServer)
     EXPECT_THAT(Outcome().error, HasSubstr("Timeout"));
 }
 
+TEST_F(HttpTest, AwaitingTheNetworkEndsWithTheRequestsOwnLimitAndLeavesTheReplyToPoll)
+{
+    m_http.Send({.url = m_url, .timeoutSeconds = 0.05}, Keep());
+    m_http.AwaitNetwork();
+    EXPECT_FALSE(m_http.AwaitsNetwork());
+    EXPECT_FALSE(m_response);
+    m_http.Poll();
+    EXPECT_THAT(m_response.value().error, HasSubstr("Timeout"));
+}
+
 TEST_F(HttpTest, LosingTheNetworkFailsRequestsOldAndNew)
 {
     Send(HttpRequest::Get(m_url));
