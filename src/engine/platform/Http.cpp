@@ -59,11 +59,12 @@ public:
         curl_slist_free_all(m_headers);
     }
 
-    void Start(CURLM* multi)
+    void Start(CURLM* multi, const std::string& trustedCertificates)
     {
         m_multi = multi;
         m_easy = curl_easy_init();
         SetTarget();
+        SetTrust(trustedCertificates);
         SetLimits();
         if (request.body)
             SetBody();
@@ -127,6 +128,19 @@ private:
             curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
     }
 
+    void SetTrust(const std::string& trustedCertificates)
+    {
+        // libcurl's defaults, kept explicit: the servers' replies carry coins and saves.
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (trustedCertificates.empty())
+            return;
+        curl_blob blob = {.data = const_cast<char*>(trustedCertificates.data()),
+                          .len = trustedCertificates.size(),
+                          .flags = CURL_BLOB_COPY};
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
+
     void SetLimits()
     {
         curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
@@ -186,7 +200,7 @@ Http::RequestId Http::Send(HttpRequest request, Callback onDone)
     else if (auto answer = m_responder ? m_responder(transfer->request) : std::nullopt)
         transfer->End(std::move(*answer));
     else
-        transfer->Start(m_multi);
+        transfer->Start(m_multi, m_trustedCertificates);
     transfer->pollsToHold = m_latency ? m_latency() : 0;
     m_transfers.emplace(++m_lastId, std::move(transfer));
     return m_lastId;

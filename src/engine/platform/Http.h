@@ -80,6 +80,8 @@ public:
     void SetResponder(Responder responder) { m_responder = std::move(responder); }
     void SetReplyHook(ReplyHook hook) { m_replyHook = std::move(hook); }
     void SetLatency(Latency latency) { m_latency = std::move(latency); }
+    // For tests: the certificates, in PEM, that a server's certificate must lead to, in place of the system's.
+    void SetTrustedCertificates(std::string pem) { m_trustedCertificates = std::move(pem); }
 
 private:
     class Transfer;
@@ -93,6 +95,7 @@ private:
     Responder m_responder;
     ReplyHook m_replyHook;
     Latency m_latency;
+    std::string m_trustedCertificates;
 };
 
 } // namespace engine
