@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,7 +18,7 @@ namespace
 using namespace engine;
 using testing::HasSubstr;
 
-// A certificate of its own for a TLS server on the loopback address, made afresh for each test.
+// A self-signed certificate for the names given, with a key of its own.
 class Certificate
 {
 public:
@@ -54,7 +53,8 @@ public:
         BIO* bio = BIO_new(BIO_s_mem());
         PEM_write_bio_X509(bio, m_x509);
         char* bytes = nullptr;
-        std::string pem(bytes, BIO_get_mem_data(bio, &bytes));
+        const long size = BIO_get_mem_data(bio, &bytes);
+        std::string pem(bytes, size);
         BIO_free(bio);
         return pem;
     }
