@@ -72,6 +72,34 @@ TEST_F(Widgets, TheShowcaseCanBeWorkedAndPhotographed)
     EXPECT_FALSE(RunCommand(Drive(), "tap row_19")["ok"].AsBool());
 }
 
+TEST_F(Widgets, AFieldsCaretBlinksWhileEditingAndStandsStillWhileTyping)
+{
+    const NodeRef field = OpenShowcase()->Require("input_name");
+    const LabelRef text = field->Require<Label>("text");
+    constexpr float kBlink = InputField::kCaretBlinkSeconds;
+    const auto typeAndWait = [this](std::string_view typed, float seconds) {
+        Input::Instance().FeedText(std::string(typed));
+        Wait(seconds);
+    };
+
+    Do("tap input_name");
+    EXPECT_EQ(text->Text(), "|");
+    Wait(kBlink * 1.2f);
+    EXPECT_EQ(text->Text(), "");
+    Wait(kBlink);
+    EXPECT_EQ(text->Text(), "|");
+    Wait(kBlink * 0.9f);
+    ASSERT_EQ(text->Text(), "");
+
+    typeAndWait("ab", kBlink * 0.8f);
+    EXPECT_EQ(text->Text(), "ab|");
+    Wait(kBlink * 0.4f);
+    EXPECT_EQ(text->Text(), "ab");
+
+    typeAndWait("\n", kBlink * 1.5f);
+    EXPECT_EQ(text->Text(), "ab");
+}
+
 TEST_F(Widgets, APictureThatIsCutOffIsRefused)
 {
     const std::string picture =

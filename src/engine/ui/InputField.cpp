@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
+
+#include <cmath>
 
 namespace engine
 {
@@ -30,6 +33,21 @@ void InputField::OnCreate()
     Refresh();
 }
 
+void InputField::OnFrame()
+{
+    if (!m_isEditing)
+        return;
+    const bool wasShown = IsCaretShown();
+    m_caretSeconds = std::fmod(m_caretSeconds + Time::Delta(), 2 * kCaretBlinkSeconds);
+    if (IsCaretShown() != wasShown)
+        Refresh();
+}
+
+bool InputField::IsCaretShown() const
+{
+    return m_isEditing && m_caretSeconds < kCaretBlinkSeconds;
+}
+
 void InputField::OnTap()
 {
     PointerRouter::Instance().Focus(this);
@@ -54,6 +72,8 @@ void InputField::Type(std::string_view typed)
     while (DecodeUtf8(m_text).size() > m_maxCharacters)
         DropLastCharacter(m_text);
 
+    // The caret stands still while the player types.
+    m_caretSeconds = 0;
     Refresh();
     if (newline != typed.npos)
         PointerRouter::Instance().Focus({});
@@ -62,6 +82,7 @@ void InputField::Type(std::string_view typed)
 void InputField::SetEditing(bool isEditing)
 {
     m_isEditing = isEditing;
+    m_caretSeconds = 0;
     Refresh();
     if (!isEditing)
         EndEdit.Fire(std::string(m_text));
@@ -69,7 +90,7 @@ void InputField::SetEditing(bool isEditing)
 
 void InputField::Refresh()
 {
-    GetNode().Require<Label>("text")->SetText(m_isEditing ? m_text + "|" : m_text);
+    GetNode().Require<Label>("text")->SetText(IsCaretShown() ? m_text + "|" : m_text);
     if (const NodeRef placeholder = GetNode().FindChild("placeholder"))
         placeholder->SetActive(m_text.empty() && !m_isEditing);
 }
