@@ -382,6 +382,23 @@ TEST_F(SocialJourney, ALoginThatEndsAfterItsPopupHasClosedOpensNoPicker)
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(SocialJourney, ATabThatShowsAllItsFriendsEmptiesTheNameField)
+{
+    JoinWithMadeUpFriends(12);
+    Push("SendGiftScene", {{"type", ItemType::UndoRemove}});
+    const Texts unfiltered = TextsOf("txt_name");
+    Tap("input_name");
+    Drive().Type("Friend 1");
+    ASSERT_THAT(TextsOf("txt_name"), SizeIs(3));
+
+    Tap("btn_tessorin_friends");
+    Wait(1);
+    Tap("btn_all_friends");
+    Wait(1);
+    EXPECT_EQ(TextsOf("txt_name"), unfiltered);
+    EXPECT_EQ(InPopup("input_name").at(0)->GetComponent<engine::InputField>()->Text(), "");
+}
+
 TEST_F(SocialJourney, ThePickerSendsToWhomThePlayerChoseAndTheServerAllows)
 {
     JoinWithMadeUpFriends(12);

@@ -100,6 +100,9 @@ void FriendSelectScene::PlayTabClips(ListState tab, std::string_view suffix) con
 
 void FriendSelectScene::ShowTab(ListState tab, std::string_view filter)
 {
+    // A tab that shows all its friends must not leave an old name standing in the field.
+    if (filter.empty())
+        Require<engine::InputField>("input_name")->SetText({});
     m_listState = tab;
     SelectAll(m_toggleSelectAll->IsOn());
     if (tab == ListState::All)
