@@ -149,7 +149,13 @@ void MainScene::OnPostEnter()
 {
     const int level = CurrentAccount().mPlayerLevelInfo().LevelUnlocked();
     if (TutorialManager::Instance().CheckBaseTutorial(TutorialRow::kMapScene, level))
+    {
+        // The step shows the map as it stands, with the next level open; played after it, the animations of the
+        // level just won would close that level and open it again.
+        MainScenePopupStateMachine::Instance().SetIsShowStarAnimation(false);
+        MainScenePopupStateMachine::Instance().SetIsShowNextLevel(false);
         return;
+    }
     if (MissionTutorialManager::Instance().CheckTutorialMissionDetail(Require("border_mission")))
         return;
 

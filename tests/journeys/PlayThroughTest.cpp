@@ -6,10 +6,12 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "driver/Sight.h"
+#include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "framework/ui/Dialogs.h"
 #include "support/Bot.h"
+#include "support/EventCounter.h"
 
 #include <fmt/format.h>
 
@@ -110,6 +112,20 @@ TEST_F(PlayThrough, QuittingInTheMiddleOfEachStepNeverStrandsThePlayer)
     PlayUntilLevel(23);
 
     EXPECT_THAT(m_screensMet, testing::IsSupersetOf({"TutorialHighlightScene", "MissionTutorialMissionSkipScene"}));
+}
+
+TEST_F(PlayThrough, TheLevelThatTheFirstStepOnTheMapOpensStaysOpenWhenItsCardIsShut)
+{
+    Launch();
+    PlayUntil([] { return Topmost() == "TutorialWelcome"; });
+    const EventCounter covers(Events::ShowImgCover);
+    PlayUntil([] { return TopScene() == "ChooseLevelScene"; });
+    Tap("btn_close");
+    DismissPopups();
+    Wait(5);
+
+    EXPECT_EQ(covers.Count(), 0);
+    EXPECT_EQ(TopScene(), "MainScene");
 }
 
 TEST_F(PlayThrough, AStepStopsTheClockAndMakesWayForAMessage)
