@@ -196,7 +196,7 @@ TEST_F(LevelEndings, ADeadEndWithAStarWinsAndReplayStartsOverInPlace)
     WaitFor("ChooseLevelScene");
     EXPECT_TRUE(IsVisible("img_get_star_1"));
     EXPECT_FALSE(IsVisible("img_get_star_2"));
-    EXPECT_EQ(TextOf("txt_target_precent"), fmt::format("Target: {}%", DataMgr::Instance().Level(kLevel).star2));
+    EXPECT_EQ(TextOf("txt_target_precent"), fmt::format("Next star: {}%", DataMgr::Instance().Level(kLevel).star2));
     Shot("start_again");
     Tap("btn_play");
     WaitForPlay();
