@@ -214,6 +214,36 @@ TEST_F(Widgets, ALargePictureShowsInItsFirstFrameAndMayGoWhileItIsBeingUnpacked)
     Drive().Frame();
 }
 
+TEST_F(Widgets, AHiddenLargePictureGivesItsTexturesBackWhileASmallOneAndAChangedSpriteKeepThem)
+{
+    Renderer& renderer = Drive().Draw();
+    const NodeRef large = Make(R"(<image sprite="InGame/Bg/city1"/>)");
+    const NodeRef twin = Make(R"(<image sprite="InGame/Bg/city1" alpha="0.5"/>)");
+    const NodeRef small = Make(R"(<image sprite="Img/Icon/coin"/>)");
+    Drive().Draw();
+    const auto drawnAgain = [&](const std::function<void()>& change) {
+        const std::size_t before = renderer.TextureUploads();
+        change();
+        Drive().Frame();
+        Drive().Draw();
+        return renderer.TextureUploads() - before;
+    };
+
+    // The twin still shows it.
+    EXPECT_EQ(drawnAgain([&] { large->SetActive(false); }), 0u);
+    EXPECT_EQ(drawnAgain([&] { twin->SetActive(false); }), 0u);
+    EXPECT_EQ(drawnAgain([&] { large->SetActive(true); }), 1u);
+    EXPECT_EQ(drawnAgain([&] { small->SetActive(false); }), 0u);
+    EXPECT_EQ(drawnAgain([&] { small->SetActive(true); }), 0u);
+
+    const auto image = large->GetComponent<Image>();
+    const SpritePtr city = image->GetSprite();
+    EXPECT_EQ(drawnAgain([&] { image->SetSprite(Resources::Instance().Load<Sprite>("InGame/Bg/city2")); }), 1u);
+    EXPECT_EQ(drawnAgain([&] { image->SetSprite(city); }), 0u);
+    EXPECT_EQ(drawnAgain([&] { image->SetEnabled(false); }), 0u);
+    EXPECT_EQ(drawnAgain([&] { image->SetEnabled(true); }), 1u);
+}
+
 TEST_F(Widgets, TheWorldIsSortedAndTheCanvasMaskedAndFadedAboveIt)
 {
     Make(R"(<node>

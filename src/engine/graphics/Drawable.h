@@ -39,15 +39,23 @@ private:
     int m_sortingOrder = 0;
 };
 
-// A drawable that shows one sprite.
+// A drawable that shows one sprite, and counts itself among its picture's viewers while it is shown.
 class SpriteDrawable : public Drawable
 {
 public:
+    ~SpriteDrawable() override;
+
     const SpritePtr& GetSprite() const { return m_sprite; }
-    void SetSprite(SpritePtr sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
+
+    void OnCreate() override;
+    void OnActiveChange(bool isActive) override;
 
 private:
+    void View(bool isViewing, bool isHidden);
+
     SpritePtr m_sprite;
+    bool m_isViewing = false;
 };
 
 } // namespace engine

@@ -23,8 +23,9 @@ struct SparkChance : Random
 
 } // namespace
 
-void ParticleSystem::OnActiveChange(bool)
+void ParticleSystem::OnActiveChange(bool isActive)
 {
+    SpriteDrawable::OnActiveChange(isActive);
     m_particles.clear();
     m_time = 0;
     m_emitted = 0;

@@ -31,9 +31,20 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Bitmap Pixels() const { return m_source(); }
+    // Unpacked on another thread when it is first drawn.
+    bool IsLarge() const { return m_thread == Thread::Any && m_width * m_height >= kLargePixels; }
+
+    // Counts the drawables that show it. When the last of them is hidden, a large picture gives its textures back, so
+    // that screens and popups that are kept for later hold no pictures meanwhile; a small one is not worth unpacking
+    // again. A drawable that only changes its sprite keeps the old picture's, since it is likely to turn back to it.
+    void AddViewer() const { ++m_viewers; }
+    void RemoveViewer(bool isHidden) const;
 
 private:
     friend class Renderer;
+
+    // Fewer pixels are unpacked in well under a millisecond, which is not worth a thread.
+    static constexpr int kLargePixels = 160 * 160;
 
     struct Unpacking;
 
@@ -50,6 +61,7 @@ private:
     int m_height;
     Source m_source;
     Thread m_thread;
+    mutable int m_viewers = 0;
     // For each material, at full and at half resolution.
     mutable std::array<std::array<Texture, 2>, 3> m_textures;
 };

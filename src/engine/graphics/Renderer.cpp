@@ -16,8 +16,6 @@ namespace
 
 // Below this scale, filtering skips pixels and edges begin to sparkle.
 constexpr float kHalfResolutionScale = 0.55f;
-// A picture of fewer pixels is unpacked in well under a millisecond, which is not worth a thread.
-constexpr int kLargePicture = 160 * 160;
 
 Uint8 Byte(float channel)
 {
@@ -68,6 +66,17 @@ struct Picture::Unpacking
 {
     std::future<Bitmap> bitmap;
 };
+
+void Picture::RemoveViewer(bool isHidden) const
+{
+    if (--m_viewers > 0 || !isHidden || !IsLarge())
+        return;
+    // One that is still being unpacked is left to finish: dropping it would wait for its thread.
+    for (auto& halves : m_textures)
+        for (Texture& slot : halves)
+            if (!slot.unpacking)
+                slot = {};
+}
 
 std::unique_ptr<Renderer> Renderer::Offscreen(Vec2 screenSize)
 {
@@ -218,7 +227,7 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
     if (slot.width > 0)
         return slot;
 
-    if (picture.m_thread == Picture::Thread::Main || picture.Width() * picture.Height() < kLargePicture)
+    if (!picture.IsLarge())
         Upload(Prepared(picture.m_source, material, isHalved), slot);
     else if (!slot.unpacking)
         slot.unpacking = std::make_shared<Picture::Unpacking>(

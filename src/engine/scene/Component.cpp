@@ -19,7 +19,7 @@ void Component::SetEnabled(bool enabled)
 
 bool Component::IsActiveAndEnabled() const
 {
-    return m_isEnabled && IsAlive() && m_node->IsActiveInHierarchy();
+    return m_isEnabled && IsAlive() && m_node && m_node->IsActiveInHierarchy();
 }
 
 void Component::OnRetire()
