@@ -1,6 +1,7 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +26,21 @@ std::size_t ReadOrZeros(SDL_RWops* stream, void* buffer, std::size_t size, std::
     return bytes / size;
 }
 
+// Straight into the bitmap, in its own order: most pictures are PNG files, and the way through a surface of the file's
+// own format takes as much memory again and one more pass over every pixel.
+std::optional<Bitmap> DecodePng(std::string_view file)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        return std::nullopt;
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    const bool isRead = png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return isRead ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -33,6 +49,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file)
 {
+    if (file.starts_with("\x89PNG"))
+        return DecodePng(file);
+
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream)
         return std::nullopt;
