@@ -43,28 +43,30 @@ SDL_FRect SnappedToPixels(const SDL_FRect& rect)
     return {snap(rect.x), snap(rect.y), snap(rect.x + rect.w) - snap(rect.x), snap(rect.y + rect.h) - snap(rect.y)};
 }
 
-Bitmap Prepared(const Picture::Source& source, Material material, bool isHalved)
+// Whether it is opaque is found out where it is unpacked, so that a large one costs the frame nothing but its upload.
+Renderer::Prepared Prepare(const Picture::Source& source, Material material, bool isHalved)
 {
-    Bitmap bitmap = isHalved ? source().Halved() : source();
-    if (!bitmap.IsOpaque())
-        bitmap.BleedEdges();
-    bitmap.Apply(material);
-    return bitmap;
+    Renderer::Prepared prepared{isHalved ? source().Halved() : source()};
+    prepared.isOpaque = prepared.bitmap.IsOpaque();
+    if (!prepared.isOpaque)
+        prepared.bitmap.BleedEdges();
+    prepared.bitmap.Apply(material);
+    return prepared;
 }
 
 // SDL keeps an error text for each thread, and frees it by itself only on threads of its own making.
-Bitmap PreparedOnOwnThread(const Picture::Source& source, Material material, bool isHalved)
+Renderer::Prepared PrepareOnOwnThread(const Picture::Source& source, Material material, bool isHalved)
 {
-    Bitmap bitmap = Prepared(source, material, isHalved);
+    Renderer::Prepared prepared = Prepare(source, material, isHalved);
     SDL_TLSCleanup();
-    return bitmap;
+    return prepared;
 }
 
 } // namespace
 
 struct Picture::Unpacking
 {
-    std::future<Bitmap> bitmap;
+    std::future<Renderer::Prepared> bitmap;
 };
 
 void Picture::RemoveViewer(bool isHidden) const
@@ -228,18 +230,19 @@ const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material mat
         return slot;
 
     if (!picture.IsLarge())
-        Upload(Prepared(picture.m_source, material, isHalved), slot);
+        Upload(Prepare(picture.m_source, material, isHalved), slot);
     else if (!slot.unpacking)
         slot.unpacking = std::make_shared<Picture::Unpacking>(
-            std::async(std::launch::async, PreparedOnOwnThread, picture.m_source, material, isHalved));
+            std::async(std::launch::async, PrepareOnOwnThread, picture.m_source, material, isHalved));
     else if (slot.unpacking->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         Upload(slot.unpacking->bitmap.get(), slot);
     return slot;
 }
 
-void Renderer::Upload(const Bitmap& bitmap, Picture::Texture& slot)
+void Renderer::Upload(const Prepared& prepared, Picture::Texture& slot)
 {
-    slot = {.width = bitmap.width, .height = bitmap.height, .isOpaque = bitmap.IsOpaque()};
+    const Bitmap& bitmap = prepared.bitmap;
+    slot = {.width = bitmap.width, .height = bitmap.height, .isOpaque = prepared.isOpaque};
     SDL_Texture* texture = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                              bitmap.width, bitmap.height);
     if (!texture)

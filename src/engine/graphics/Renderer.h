@@ -60,9 +60,16 @@ public:
     float TextDensity(const Transform& toScreen) const;
     std::size_t TextureUploads() const { return m_textureUploads; }
 
+    // A picture's pixels, ready for a texture.
+    struct Prepared
+    {
+        Bitmap bitmap;
+        bool isOpaque = false;
+    };
+
 private:
     const Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
-    void Upload(const Bitmap& bitmap, Picture::Texture& slot);
+    void Upload(const Prepared& prepared, Picture::Texture& slot);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     Vec2 m_screenSize;
