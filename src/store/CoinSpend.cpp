@@ -1,5 +1,6 @@
 #include "store/CoinSpend.h"
 
+#include "data/records/ConsumeGoods.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/TableRows.h"
@@ -7,6 +8,7 @@
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 #include "online/login/StartAndLoginManager.h"
+#include "online/net/Callbacks.h"
 #include "online/server/HttpClient.h"
 
 using namespace Vantrel;
@@ -21,7 +23,10 @@ void ShowFailure()
     UIUtils::ShowMessageBox(Text("consume_failed"));
 }
 
-void Spend(int price, const Request& request, engine::Action onPaid)
+// Returns the records that the goods have changed.
+using HandOver = std::function<SaveMask(LocalAccount& account)>;
+
+void Spend(int price, const Request& request, HandOver handOver, engine::Action onPaid)
 {
     if (!CoinSpend::CheckBalance(price))
         return;
@@ -29,10 +34,12 @@ void Spend(int price, const Request& request, engine::Action onPaid)
         return ShowFailure();
 
     request(
-        [onPaid = std::move(onPaid)](const engine::Json& player) {
-            CurrentAccount().FromJson(player);
-            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
-            onPaid();
+        [handOver = std::move(handOver), onPaid = std::move(onPaid)](const engine::Json& player) {
+            LocalAccount& account = CurrentAccount();
+            account.FromJson(player);
+            // In the save of the new balance, which also confirms the order: a stop between two saves would lose them.
+            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo | handOver(account));
+            CallIfSet(onPaid);
         },
         [](int) { ShowFailure(); });
 }
@@ -56,7 +63,10 @@ void Consume(const ConsumeRow& price, engine::Action onPaid)
         HttpClient::ConsumeBucks(engine::ParseInt(price.id).value(), price.subId, price.version, price.bucks,
                                  price.name, onSuccess, onFail, true);
     };
-    Spend(price.bucks, request, std::move(onPaid));
+    const auto handOver = [id = price.id, subId = price.subId](LocalAccount& account) {
+        return ConsumeGoods::HandOver(account, id, subId);
+    };
+    Spend(price.bucks, request, handOver, std::move(onPaid));
 }
 
 void UnlockCity(int city, int price, int friendCount, int version, engine::Action onPaid)
@@ -64,7 +74,9 @@ void UnlockCity(int city, int price, int friendCount, int version, engine::Actio
     const auto request = [=](auto onSuccess, auto onFail) {
         HttpClient::UnlockCity(city, price, friendCount, version, onSuccess, onFail, true);
     };
-    Spend(price, request, std::move(onPaid));
+    // The server opens the city, and so does onPaid here.
+    const auto handOver = [](LocalAccount&) { return SaveMask::None; };
+    Spend(price, request, handOver, std::move(onPaid));
 }
 
 } // namespace CoinSpend

@@ -10,7 +10,8 @@ struct ConsumeRow;
 //
 // A balance that is too low opens the not-enough-coins box, and any other failure says so in a message. Otherwise the
 // game server takes the coins, the account takes its reply, and onPaid runs, also when the screen that asked has gone.
-// It hands over what was bought and saves it. Logging in beforehand is left to the caller.
+// Consume hands over what the row buys itself, in the save of the new balance, so its onPaid may be empty; that of
+// UnlockCity opens the city and saves it. Logging in beforehand is left to the caller.
 namespace CoinSpend
 {
 

@@ -1,4 +1,5 @@
 #include "data/RecordHooks.h"
+#include "data/records/AccountBaseInfo.h"
 #include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
 #include "data/records/MissionTutorialInfo.h"
@@ -8,6 +9,7 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/RechargeActivityInfo.h"
 #include "data/records/TutorialInfo.h"
+#include "data/save/PrefStoreExtend.h"
 #include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
@@ -285,6 +287,25 @@ TEST_F(RecordsTest, TheJournalListsItsOrdersByState)
     journal.Delete("unknown");
     EXPECT_EQ(journal.GetGuidsByState(ConsumeOrder::OrderState::Confirmed), "");
     EXPECT_EQ(journal.Find(first)->Count(), 3);
+
+    // An order saved before orders named the price row that they pay for owes nothing on the device.
+    SecretJson older(SecretJson::Type::Object);
+    older.Set("State", 0);
+    older.Set("Count", 0);
+    const std::string uid = account.mAccountBaseInfo().UidString();
+    PrefStoreExtend::SaveToKey(
+        uid, "ConsumeInfo",
+        Json::Object({{"older", Json::Object({{"SecretJson", older.ToJson()}, {"ItemId", ""}})}}).Dump());
+    journal.Create(ConsumeOrder::ForConsume(10004, 2));
+    journal.Load(uid);
+    ASSERT_EQ(journal.GetGuidsByState(ConsumeOrder::OrderState::Pending), "older");
+    EXPECT_EQ(journal.Find("older")->ConsumeId(), 0);
+
+    const std::string consumed = journal.Create(ConsumeOrder::ForConsume(10004, 2));
+    account.Save(SaveMask::ConsumeInfo);
+    journal.Load(uid);
+    EXPECT_EQ(journal.Find(consumed)->ConsumeId(), 10004);
+    EXPECT_EQ(journal.Find(consumed)->SubId(), 2);
 }
 
 TEST_F(RecordsTest, TutorialsReportOnlyTheMaskThatChanged)

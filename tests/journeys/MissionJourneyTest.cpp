@@ -1,9 +1,12 @@
 #include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerBaseInfo.h"
+#include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
+#include "framework/scenes/SceneManager.h"
 #include "missions/MissionPurchases.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
@@ -146,6 +149,60 @@ TEST_F(Missions, APurchaseThatCannotBeMadeChangesNothing)
     EXPECT_EQ(MissionSlot(0).Progress(), 130);
     EXPECT_EQ(MissionSlot(1).mMissionState(), Cooldown);
     EXPECT_THAT(CurrentAccount().mConsumeInfo().ConsumeGuidMap(), IsEmpty());
+}
+
+// The game server keeps only the coins: what they bought lives on this device, which must hand it over when it learns
+// that a purchase whose reply it never heard went through.
+TEST_F(Missions, CoinsWhoseReplyIsLostStillBuyMissionsAndLives)
+{
+    LaunchWithOneOfEach();
+    AssignMission(2, TypeWinLevelInCity, 7);
+    DismissPopups();
+    GrantCoins(100);
+    CurrentAccount().mPlayerBaseInfo().SetLifeFullTime(engine::Clock::Instance().Now().AddMinutes(140));
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo | SaveMask::PlayerMissionInfo);
+    const std::int64_t coins = CoinsOnServer();
+    const auto dismissFailures = [this] {
+        WaitForReplies();
+        while (TopScene() == "MessageBox")
+            Tap("btn_confirm");
+    };
+
+    m_servers.LoseReply("consumeBucks");
+    MissionPurchases::FinishMission(0);
+    MissionPurchases::EndCooldown(1);
+    MissionPurchases::SkipMission(2);
+    dismissFailures();
+    Vantrel::SceneManager::Instance().PushScene("AskForLifeScene", {{"type", 1}}, true);
+    WaitFor("AskForLifeScene");
+    Tap("btn_use_coins");
+    dismissFailures();
+    EXPECT_EQ(TopScene(), "AskForLifeScene");
+    Tap("btn_close");
+
+    using namespace ConsumeConst;
+    using MissionPurchases::Price;
+    const std::int64_t left = coins - Price(MissionFinishCoinsId, 0) - Price(MissionFinishCoolDownCoinsId, 1) -
+                              Price(MissionSkipCoinsId, 2) - DataMgr::Instance().Consume(AddLifeId).bucks;
+    ASSERT_EQ(CoinsOnServer(), left);
+    EXPECT_EQ(MissionSlot(0).mMissionState(), InProgress);
+    EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 0);
+
+    m_servers.Reset();
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        Restart();
+        PressPlay();
+        WaitForReplies();
+        EXPECT_EQ(Coins(), left);
+        EXPECT_EQ(MissionSlot(0).mMissionState(), Done);
+        EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
+        EXPECT_NE(MissionSlot(2).mMissionType(), TypeWinLevelInCity);
+        EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 5);
+        EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().ExtraLives(), 0);
+    }
+    EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
 }
 
 TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)

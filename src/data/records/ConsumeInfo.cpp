@@ -15,6 +15,8 @@ constexpr std::string_view kEntry = "ConsumeInfo";
 
 constexpr std::string_view kState = "State";
 constexpr std::string_view kCount = "Count";
+constexpr std::string_view kConsumeId = "ConsumeId";
+constexpr std::string_view kSubId = "SubId";
 
 } // namespace
 
@@ -22,6 +24,16 @@ ConsumeOrder::ConsumeOrder(std::string_view itemId, int count) : m_itemId(itemId
 {
     SetState(OrderState::Pending);
     m_secretJson.Set(kCount, count);
+    m_secretJson.Set(kConsumeId, 0);
+    m_secretJson.Set(kSubId, 0);
+}
+
+ConsumeOrder ConsumeOrder::ForConsume(int consumeId, int subId)
+{
+    ConsumeOrder order;
+    order.m_secretJson.Set(kConsumeId, consumeId);
+    order.m_secretJson.Set(kSubId, subId);
+    return order;
 }
 
 ConsumeOrder::OrderState ConsumeOrder::State() const
@@ -37,6 +49,16 @@ void ConsumeOrder::SetState(OrderState state)
 int ConsumeOrder::Count() const
 {
     return static_cast<int>(m_secretJson[kCount]);
+}
+
+int ConsumeOrder::ConsumeId() const
+{
+    return static_cast<int>(m_secretJson[kConsumeId]);
+}
+
+int ConsumeOrder::SubId() const
+{
+    return static_cast<int>(m_secretJson[kSubId]);
 }
 
 Json ConsumeOrder::ToJson() const
@@ -70,7 +92,12 @@ std::string ConsumeInfo::GetGuidsByState(ConsumeOrder::OrderState state) const
 
 std::string ConsumeInfo::Create(std::string_view itemId, int count)
 {
-    return m_consumeGuidMap.emplace_back(engine::Crypto::NewGuid(), ConsumeOrder(itemId, count)).first;
+    return Create(ConsumeOrder(itemId, count));
+}
+
+std::string ConsumeInfo::Create(ConsumeOrder order)
+{
+    return m_consumeGuidMap.emplace_back(engine::Crypto::NewGuid(), std::move(order)).first;
 }
 
 void ConsumeInfo::UpdateState(std::string_view guid)

@@ -17,12 +17,18 @@ public:
     };
 
     explicit ConsumeOrder(std::string_view itemId = {}, int count = 0);
+    // Coins spent on that row of the consume price table.
+    static ConsumeOrder ForConsume(int consumeId, int subId);
 
     OrderState State() const;
     void SetState(OrderState state);
     // Empty, with a count of 0, when the order buys no item.
     const std::string& ItemId() const { return m_itemId; }
     int Count() const;
+    // The row of the consume price table whose goods this device owes once the server has taken the coins: 0 for
+    // orders that buy a ware or a city, and for those saved before orders kept it.
+    int ConsumeId() const;
+    int SubId() const;
 
     engine::Json ToJson() const;
     void FromJson(const engine::Json& jsonData);
@@ -47,6 +53,7 @@ public:
 
     // Adds a pending order and returns its id.
     std::string Create(std::string_view itemId, int count);
+    std::string Create(ConsumeOrder order);
     // Confirms the order. Like Delete, it ignores an unknown id.
     void UpdateState(std::string_view guid);
     void Delete(std::string_view guid);

@@ -79,11 +79,11 @@ void AskForPlayer(std::string_view protocolName, Json command, const SuccessHand
 }
 
 // The order is on disk before the request leaves, so that it can be settled whatever becomes of the reply.
-void Spend(std::string_view protocolName, Json command, const ConsumeOrder& order, ShapeTest hasShape,
+void Spend(std::string_view protocolName, Json command, ConsumeOrder order, ShapeTest hasShape,
            const SuccessHandler& onSuccess, const FailHandler& onFail, bool showWaiting)
 {
     const std::shared_ptr<LocalAccount> account = CurrentAccount().shared_from_this();
-    const std::string oid = account->mConsumeInfo().Create(order.ItemId(), order.Count());
+    const std::string oid = account->mConsumeInfo().Create(std::move(order));
     account->Save(SaveMask::ConsumeInfo);
 
     const auto confirm = [account, oid, onSuccess](const Json& data) {
@@ -205,7 +205,7 @@ void ConsumeBucks(int id, int subId, int version, int bucks, const std::string& 
                   FailHandler onFail, bool showWaiting)
 {
     Spend("consumeBucks", Json::Object({{"id", id}, {"subId", subId}, {"version", version}, {"bucks", bucks}}),
-          ConsumeOrder(), IsPlayerObject, onSuccess, onFail, showWaiting);
+          ConsumeOrder::ForConsume(id, subId), IsPlayerObject, onSuccess, onFail, showWaiting);
 }
 
 void UnlockCity(int city, int bucks, int friendCount, int version, SuccessHandler onSuccess, FailHandler onFail,

@@ -1,5 +1,6 @@
 // The half of the spend-order journal that talks to the game server.
 
+#include "data/records/ConsumeGoods.h"
 #include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
@@ -14,9 +15,11 @@ namespace
 constexpr int kCarriedOut = 0;
 constexpr int kCapacityGain = 3;
 
-// Returns the records that have changed.
+// What the coins bought, which the server's reply would have brought. Returns the records that have changed.
 SaveMask Deliver(const ConsumeOrder& order, LocalAccount& account)
 {
+    if (order.ConsumeId() != 0)
+        return ConsumeGoods::HandOver(account, std::to_string(order.ConsumeId()), order.SubId());
     if (order.ItemId().empty())
         return SaveMask::None;
 

@@ -19,20 +19,9 @@ using namespace Vantrel;
 namespace
 {
 
-constexpr int kLivesBought = 5;
-
 const ConsumeRow& Price()
 {
     return DataMgr::Instance().Consume(ConsumeConst::AddLifeId);
-}
-
-void BuyLives(const engine::Action& onBought)
-{
-    CoinSpend::Consume(Price(), [onBought] {
-        CurrentAccount().mPlayerBaseInfo().IncreaseLife(kLivesBought);
-        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
-        onBought();
-    });
 }
 
 void AskFriends()
@@ -83,7 +72,8 @@ void AskForLifeScene::OnUseCoins()
         Close(false);
         CallIfSet(m_callback);
     });
-    StartAndLoginManager::Instance().CheckStartAndLogin([onBought] { BuyLives(onBought); }, {}, true);
+    StartAndLoginManager::Instance().CheckStartAndLogin([onBought] { CoinSpend::Consume(Price(), onBought); }, {},
+                                                        true);
 }
 
 void AskForLifeScene::GoTo(std::string_view sceneClassName)
