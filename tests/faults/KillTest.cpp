@@ -6,8 +6,10 @@
 #include "data/records/PlayerItems.h"
 #include "data/records/PlayerLevelInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/ConsumeConst.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "engine/platform/Clock.h"
 #include "faults/Chance.h"
 #include "faults/DoomedGame.h"
 #include "framework/text/TextData.h"
@@ -28,6 +30,7 @@ constexpr int kPackCoins = 1000;
 constexpr int kPackGift = 7;
 constexpr int kPurchasesInARun = 4;
 constexpr int kMostKillsInARow = 3;
+constexpr int kLivesInARefill = 5;
 
 enum class Services
 {
@@ -55,6 +58,8 @@ protected:
         std::int64_t worthOfItems = 0;
         std::int64_t score = 0;
         int level = 0;
+        // Refills bought with full lives become extra lives.
+        int extraLives = 0;
     };
 
     // What the killed games were seen to do since the accounts were last done.
@@ -64,6 +69,8 @@ protected:
         int packsSold = 0;      // and the store has had it
         int itemsAskedFor = 0;
         int itemsDelivered = 0;
+        int refillsAskedFor = 0;
+        int refillsDelivered = 0;
         int levelReached = 0;
     };
 
@@ -169,6 +176,21 @@ protected:
         }
     }
 
+    void BuyLives(DoomedGame& game)
+    {
+        GoToMap(game);
+        game.Light(m_fuse);
+        for (int purchase = 0; purchase < kPurchasesInARun; ++purchase)
+        {
+            game.Do(R"(push AskForLifeScene {"type":1})");
+            game.WaitFor("AskForLifeScene");
+            ++m_seen.refillsAskedFor;
+            game.Tap("btn_use_coins");
+            game.WaitUntil("the lives", [](const Json& state) { return state["popups"].Size() == 0; });
+            ++m_seen.refillsDelivered;
+        }
+    }
+
     void BuyCoins(DoomedGame& game)
     {
         GoToMap(game);
@@ -257,6 +279,12 @@ protected:
         ++m_kills;
     }
 
+    static void FillLives()
+    {
+        CurrentAccount().mPlayerBaseInfo().SetLifeFullTime(engine::Clock::Instance().Now().AddMinutes(-24 * 60));
+        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
+    }
+
     // --- Doing the accounts
 
     static Belongings CountBelongings()
@@ -264,7 +292,8 @@ protected:
         LocalAccount& account = CurrentAccount();
         Belongings has{.uid = account.mAccountBaseInfo().Uid(),
                        .coins = account.mPlayerBaseInfo().Coins(),
-                       .level = account.mPlayerLevelInfo().LevelUnlocked()};
+                       .level = account.mPlayerLevelInfo().LevelUnlocked(),
+                       .extraLives = account.mPlayerBaseInfo().ExtraLives()};
         for (int level = 0; level < has.level; ++level)
             has.score += account.mPlayerLevelInfo().BestScore(level);
         for (const auto& item : ItemData::Instance().StoreItems())
@@ -296,6 +325,10 @@ protected:
         EXPECT_EQ(now.uid, before.uid);
         EXPECT_GE(now.level, std::max(before.level, m_seen.levelReached));
         EXPECT_GE(now.score, before.score + (now.level - before.level)) << "a level is open without its score";
+        if (m_seen.refillsAskedFor > 0)
+        {
+            EXPECT_GE(now.extraLives, before.extraLives + m_seen.refillsDelivered * kLivesInARefill);
+        }
         const auto [tables, texts] = InstalledUpdates();
         EXPECT_EQ(tables, texts) << "half an update is installed";
         Quit();
@@ -320,6 +353,14 @@ protected:
             EXPECT_THAT(spent, AllOf(Ge(m_seen.itemsDelivered * price), Le(m_seen.itemsAskedFor * price)));
             return now;
         }
+        if (m_seen.refillsAskedFor > 0)
+        {
+            const std::int64_t price = DataMgr::Instance().Consume(ConsumeConst::AddLifeId).bucks;
+            const std::int64_t spent = before.coins - now.coins;
+            EXPECT_EQ((now.extraLives - before.extraLives) * price, spent * kLivesInARefill);
+            EXPECT_THAT(spent, AllOf(Ge(m_seen.refillsDelivered * price), Le(m_seen.refillsAskedFor * price)));
+            return now;
+        }
         const auto [packs, rest] = std::div(now.coins - before.coins, std::int64_t{kPackCoins + kPackGift});
         EXPECT_THAT(packs, AllOf(Ge(m_seen.packsSold), Le(m_seen.packsConfirmed)));
         EXPECT_EQ(rest, 0);
@@ -331,6 +372,7 @@ protected:
         const Activity startUp{"the start", &KillTest::StartUp, 300, 20};
         const Activity activities[] = {{"buying items", &KillTest::BuyItems, 150, 50},
                                        {"buying coins", &KillTest::BuyCoins, 400, 90},
+                                       {"buying lives", &KillTest::BuyLives, 150, 40},
                                        {"an update", &KillTest::Update, 250, 50},
                                        {"a level", &KillTest::WinTwoLevels, 100, 14}};
 
@@ -346,6 +388,9 @@ protected:
             const Activity& activity = activities[round % std::size(activities)];
             if (activity.play == &KillTest::Update)
                 PublishNextUpdate();
+            // Lost lives come back with time, and refills go to those that are missing first.
+            if (activity.play == &KillTest::BuyLives)
+                FillLives();
             Quit();
 
             // A further kill falls on the recovery from the one before, or on the same business begun again.
