@@ -202,6 +202,13 @@ void MainScene::FollowAccount()
     ShowBadge("message", false);
 }
 
+// The map may stand where the player left it, still showing the target from before the level that was just won.
+void MainScene::LookAtNextTarget()
+{
+    m_mainMap->SetLevelUnlocked(CurrentAccount().mPlayerLevelInfo().LevelUnlocked());
+    m_mainSceneUpdate->LookAt(m_mainMap->GetNextPoint());
+}
+
 void MainScene::RefreshMissions()
 {
     const bool isUnlocked = CurrentAccount().mPlayerMissionInfo().IsUnlocked();

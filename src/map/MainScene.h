@@ -35,6 +35,8 @@ public:
     ::MainMap& MainMap() const { return *m_mainMap; }
     engine::NodeRef GetBtnStore() const { return Require("btn_store"); }
     void RefreshLimitedOfferButtonState();
+    // Brings the player's next target into view at once, for a step that points at it.
+    void LookAtNextTarget();
 
 private:
     void BindButtons();

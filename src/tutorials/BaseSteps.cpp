@@ -39,7 +39,9 @@ void TutorialWelcome::Begin()
 {
     // The icon stands on a map that is zoomed in by this much.
     constexpr float kMapZoom = 1.5f;
-    const NodeRef nextLevel = MainScene::Current()->MainMap().GetNextRealObject();
+    const engine::Handle<MainScene> mainScene = MainScene::Current();
+    mainScene->LookAtNextTarget();
+    const NodeRef nextLevel = mainScene->MainMap().GetNextRealObject();
     if (!nextLevel)
         return Finish();
 

@@ -153,6 +153,33 @@ TEST_F(Tutorial, ADeadEndInTheFirstLevelTeachesTheReshuffleAndStartsNoClock)
     EXPECT_EQ(LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds(), timeLeft);
 }
 
+// A player who once left the first level for the map, and scrolled it, wins that level from there.
+TEST_F(Tutorial, TheWelcomeShowsTheNextLevelWhereverTheMapWasLeft)
+{
+    LaunchAtLevel(0);
+    Record().SetFinish(Step::BaseAndScore);
+    Tap("btn_play");
+    WaitForPlay();
+    Tap("btn_pause");
+    Tap("btn_finish");
+    Tap("btn_close");
+    WaitForMap();
+    LookAtLevel(14);
+
+    EnterLevel(0);
+    ClearBoard();
+    WaitFor("LevelWinScene");
+    Tap("btn_publish");
+    WaitFor("TutorialWelcome");
+    Shot("welcome_after_scroll");
+    const engine::NodeRef hit = engine::PointerRouter::NodeAt(
+        Sight::ScreenPointOf(Sight::WindowPointOf(Seen("level_icon_1")->WorldPosition())));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Name(), "catcher");
+    Tap("catcher");
+    WaitFor("ChooseLevelScene");
+}
+
 TEST_F(Tutorial, AStepGoesUnfinishedWhenTheLoginIsRevokedAndComesAgain)
 {
     LaunchAtLevel(1);
