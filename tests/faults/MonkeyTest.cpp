@@ -300,10 +300,17 @@ void MonkeyTest::FindWayOut()
     m_network.SetQuality(quality);
 }
 
+// Left to its taste for what it has tapped least, the monkey would wander among nested popups without end. A player
+// who wants out tries the way back first.
 void MonkeyTest::TryCalmly()
 {
     if (m_dice.OneIn(10))
         TapBlindly();
+    else if (m_dice.OneIn(3) && CanTap("btn_close"))
+    {
+        Say("tap btn_close");
+        Drive().Tap("btn_close");
+    }
     else
         DoSomethingUseful();
     Pause(0.5f);
