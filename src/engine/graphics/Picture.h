@@ -3,8 +3,10 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -36,7 +38,8 @@ public:
 
     // Counts the drawables that show it. When the last of them is hidden, a large picture gives its textures back, so
     // that screens and popups that are kept for later hold no pictures meanwhile; a small one is not worth unpacking
-    // again. A drawable that only changes its sprite keeps the old picture's, since it is likely to turn back to it.
+    // again, and gives back only its copies at the sizes it was shown at. A drawable that only changes its sprite keeps
+    // the old picture's, since it is likely to turn back to it.
     void AddViewer() const { ++m_viewers; }
     void RemoveViewer(bool isHidden) const;
 
@@ -48,6 +51,15 @@ private:
 
     struct Unpacking;
 
+    // A copy of the texture at a size that it is shown at, and the last frame that drew it.
+    struct Resized
+    {
+        std::shared_ptr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t frame = 0;
+    };
+
     struct Texture
     {
         std::shared_ptr<Unpacking> unpacking; // while another thread works on its pixels
@@ -55,6 +67,7 @@ private:
         int width = 0;
         int height = 0;
         bool isOpaque = false;
+        std::vector<Resized> resized; // by a software renderer
     };
 
     int m_width;

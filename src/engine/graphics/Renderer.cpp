@@ -17,6 +17,9 @@ namespace
 // Below this scale, filtering skips pixels and edges begin to sparkle.
 constexpr float kHalfResolutionScale = 0.55f;
 
+// Sizes of one picture that a software renderer keeps copies at, such as a board's tiles during a zoom and after it.
+constexpr std::size_t kMostResizedCopies = 4;
+
 Uint8 Byte(float channel)
 {
     return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
@@ -71,7 +74,13 @@ struct Picture::Unpacking
 
 void Picture::RemoveViewer(bool isHidden) const
 {
-    if (--m_viewers > 0 || !isHidden || !IsLarge())
+    if (--m_viewers > 0 || !isHidden)
+        return;
+    // Copies at the sizes it was shown at cost no more than scaling it once.
+    for (auto& halves : m_textures)
+        for (Texture& slot : halves)
+            slot.resized.clear();
+    if (!IsLarge())
         return;
     // One that is still being unpacked is left to finish: dropping it would wait for its thread.
     for (auto& halves : m_textures)
@@ -112,6 +121,7 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, Vec2 screenSize)
 void Renderer::BeginFrame(Frame frame)
 {
     m_frame = frame;
+    ++m_frameNumber;
     SDL_RenderGetScale(m_renderer.get(), nullptr, &m_windowScale);
     SetClip({{}, m_screenSize});
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
@@ -194,12 +204,12 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
 
     const float magnification = size.y * m_windowScale / (quad.part.Height() * static_cast<float>(picture.Height()));
     const bool isHalved = !quad.isPiece && magnification < kHalfResolutionScale;
-    const Picture::Texture& texture = TextureOf(picture, quad.material, isHalved);
+    Picture::Texture& texture = TextureOf(picture, quad.material, isHalved);
     if (texture.unpacking && (m_frame == Frame::Still || quad.tint.a >= 1))
         m_missing.push_back(texture.unpacking);
     if (!texture.texture || !m_missing.empty())
         return;
-    const SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
+    SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
 
     // Text is sharpest on whole pixels, and the software renderer knows no others.
     if (m_isSoftware || (m_windowScale == 1 && isUpright && std::abs(magnification - 1) < 0.001f))
@@ -208,12 +218,64 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
         return;
 
     SDL_Texture* handle = texture.texture.get();
+    // The software renderer scales a picture anew each time it draws it, into memory of its own, and turns it only
+    // after that. A copy at the size it is shown at is made once, with the same filter, and then only copied or
+    // turned, which looks the same.
+    const int width = static_cast<int>(target.w);
+    const int height = static_cast<int>(target.h);
+    const bool isWhole = source.x == 0 && source.y == 0 && source.w == texture.width && source.h == texture.height;
+    if (m_isSoftware && m_windowScale == 1 && isWhole && (width != texture.width || height != texture.height))
+        if (SDL_Texture* resized = Resized(texture, width, height))
+        {
+            handle = resized;
+            source = {0, 0, width, height};
+        }
+
     const bool covers = texture.isOpaque && quad.tint.a >= 1 && isUpright;
     SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, Byte(quad.tint.r), Byte(quad.tint.g), Byte(quad.tint.b));
     SDL_SetTextureAlphaMod(handle, Byte(quad.tint.a));
     SDL_RenderCopyExF(m_renderer.get(), handle, &source, &target, degrees, nullptr,
                       isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// A copy costs about what the software renderer spends on scaling the picture once, so that a picture which changes
+// its size in every frame costs no more than before. Sizes that the last frame did not ask for are forgotten.
+SDL_Texture* Renderer::Resized(Picture::Texture& slot, int width, int height)
+{
+    std::erase_if(slot.resized, [&](const Picture::Resized& resized) { return resized.frame + 1 < m_frameNumber; });
+    auto found = std::ranges::find_if(slot.resized, [&](const Picture::Resized& resized) {
+        return resized.width == width && resized.height == height;
+    });
+    if (found != slot.resized.end())
+    {
+        found->frame = m_frameNumber;
+        return found->texture.get();
+    }
+    if (slot.resized.size() >= kMostResizedCopies)
+        return nullptr;
+
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    std::shared_ptr<SDL_Texture> owned = Owned(copy);
+
+    SDL_Texture* original = slot.texture.get();
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(original, 255, 255, 255);
+    SDL_SetTextureAlphaMod(original, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    const bool isCopied =
+        SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, original, nullptr, &whole) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SetClip(m_clip);
+    if (!isCopied)
+        return nullptr;
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    slot.resized.push_back({.texture = std::move(owned), .width = width, .height = height, .frame = m_frameNumber});
+    ++m_textureCopies;
+    return copy;
 }
 
 float Renderer::TextDensity(const Transform& toScreen) const
@@ -223,7 +285,7 @@ float Renderer::TextDensity(const Transform& toScreen) const
     return canvasScale * m_windowScale * (isEnlarged ? 1.5f : 1);
 }
 
-const Picture::Texture& Renderer::TextureOf(const Picture& picture, Material material, bool isHalved)
+Picture::Texture& Renderer::TextureOf(const Picture& picture, Material material, bool isHalved)
 {
     Picture::Texture& slot = picture.m_textures[static_cast<std::size_t>(material)][isHalved];
     if (slot.width > 0)
@@ -251,11 +313,16 @@ void Renderer::Upload(const Prepared& prepared, Picture::Texture& slot)
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_textureUploads;
 
-    // A renderer that goes first takes its textures with it.
-    slot.texture.reset(texture, [renderer = std::weak_ptr(m_renderer)](SDL_Texture* released) {
-        if (!renderer.expired())
-            SDL_DestroyTexture(released);
-    });
+    slot.texture = Owned(texture);
+}
+
+// A renderer that goes first takes its textures with it.
+std::shared_ptr<SDL_Texture> Renderer::Owned(SDL_Texture* texture) const
+{
+    return {texture, [renderer = std::weak_ptr(m_renderer)](SDL_Texture* released) {
+                if (!renderer.expired())
+                    SDL_DestroyTexture(released);
+            }};
 }
 
 } // namespace engine

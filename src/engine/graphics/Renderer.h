@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Picture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ public:
     // label which is being scaled is not rendered again and again.
     float TextDensity(const Transform& toScreen) const;
     std::size_t TextureUploads() const { return m_textureUploads; }
+    // Of uploaded textures, at the sizes that they are shown at.
+    std::size_t TextureCopies() const { return m_textureCopies; }
 
     // A picture's pixels, ready for a texture.
     struct Prepared
@@ -68,8 +71,10 @@ public:
     };
 
 private:
-    const Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
+    Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
     void Upload(const Prepared& prepared, Picture::Texture& slot);
+    SDL_Texture* Resized(Picture::Texture& slot, int width, int height);
+    std::shared_ptr<SDL_Texture> Owned(SDL_Texture* texture) const;
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     Vec2 m_screenSize;
@@ -80,6 +85,8 @@ private:
     bool m_isSoftware = false;
     float m_windowScale = 1; // of a resized window
     std::size_t m_textureUploads = 0;
+    std::size_t m_textureCopies = 0;
+    std::uint64_t m_frameNumber = 0;
 };
 
 } // namespace engine

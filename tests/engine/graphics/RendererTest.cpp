@@ -1,0 +1,77 @@
+#include "engine/graphics/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace
+{
+using namespace engine;
+
+// Hard edges and every alpha, so that any difference of filtering shows.
+Picture Checkers()
+{
+    return {40, 30, [] {
+                Bitmap bitmap(40, 30);
+                for (int y = 0; y < bitmap.height; ++y)
+                    for (int x = 0; x < bitmap.width; ++x)
+                        bitmap.At(x, y) = {static_cast<std::uint8_t>(y * 8),
+                                           static_cast<std::uint8_t>((x / 5 + y / 5) % 2 * 255),
+                                           static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(x * y * 7)};
+                return bitmap;
+            }};
+}
+
+Quad Shown(Vec2 size, float degrees, Color tint)
+{
+    return {.rect = {{-0.5f, -0.5f}, {0.5f, 0.5f}}, .toScreen = Transform::Of({100, 80}, size, degrees), .tint = tint};
+}
+
+class SoftwareDrawing : public testing::Test
+{
+protected:
+    // The frame's pixels, each as one number.
+    std::vector<std::uint32_t> Frame(const Picture& picture, const Quad& quad, bool isScaledAnew = false)
+    {
+        m_renderer->BeginFrame(Renderer::Frame::Still);
+        m_renderer->SetClip({{30, 20}, {170, 150}});
+        // A picture keeps copies at no more than a few sizes, and these take them all.
+        if (isScaledAnew)
+            for (int size = 1; size <= 8; ++size)
+                m_renderer->Draw(picture, Shown({20.f + size, 20.f + size}, 0, {1, 1, 1, 0.001f}));
+        m_renderer->Draw(picture, quad);
+        const Bitmap frame = m_renderer->ReadPixels();
+        std::vector<std::uint32_t> pixels(frame.pixels.size());
+        std::memcpy(pixels.data(), frame.pixels.data(), pixels.size() * sizeof(std::uint32_t));
+        return pixels;
+    }
+
+    // As the renderer draws it when it scales the picture anew.
+    std::vector<std::uint32_t> Expected(const Quad& quad) { return Frame(Checkers(), quad, true); }
+
+    std::unique_ptr<Renderer> m_renderer = Renderer::Offscreen({200, 160});
+};
+
+TEST_F(SoftwareDrawing, APictureShownScaledLooksTheSameFromItsCopyAsScaledAnew)
+{
+    const Picture picture = Checkers();
+    const Color orange{1, 0.6f, 0.2f, 0.7f};
+    const std::vector<Quad> quads{
+        Shown({137, 91}, 0, orange),    Shown({137, 91}, 25, orange), Shown({137, 91}, 25, {1, 1, 1, 1}),
+        Shown({-90, 151}, -70, orange), Shown({61, 44}, 25, orange),  Shown({137, 91}, 0, orange),
+    };
+    const std::size_t copies = m_renderer->TextureCopies();
+    for (std::size_t i = 0; i < quads.size(); ++i)
+    {
+        const auto expected = Expected(quads[i]);
+        ASSERT_GT(std::ranges::count_if(expected, [](std::uint32_t pixel) { return (pixel >> 16 & 0xff) > 100; }), 50)
+            << "quad " << i;
+        EXPECT_TRUE(Frame(picture, quads[i]) == expected) << "quad " << i;
+        EXPECT_TRUE(Frame(picture, quads[i]) == expected) << "quad " << i << ", drawn again";
+    }
+    // The ones scaled anew are copied at four sizes. The frames in between make the other forget its last size, so
+    // that it is copied once for each quad.
+    EXPECT_EQ(m_renderer->TextureCopies() - copies, quads.size() * 4 + quads.size());
+}
+
+} // namespace
