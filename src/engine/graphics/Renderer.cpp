@@ -39,6 +39,16 @@ SDL_Rect SourceRect(const Rect& part, int width, int height)
             std::max(1, Nearest((1 - part.min.y) * height) - top)};
 }
 
+// Whether a rectangle of pixels from the top left lies within one of points from the bottom left, as the renderer
+// rounds it.
+bool IsInside(const SDL_FRect& pixels, const Rect& rect, float screenHeight)
+{
+    return pixels.x >= static_cast<float>(Nearest(rect.min.x)) &&
+           pixels.x + pixels.w <= static_cast<float>(Nearest(rect.max.x)) &&
+           pixels.y >= static_cast<float>(Nearest(screenHeight - rect.max.y)) &&
+           pixels.y + pixels.h <= static_cast<float>(Nearest(screenHeight - rect.min.y));
+}
+
 // Neighbours that share an edge still share it afterwards.
 SDL_FRect SnappedToPixels(const SDL_FRect& rect)
 {
@@ -220,11 +230,15 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
     SDL_Texture* handle = texture.texture.get();
     // The software renderer scales a picture anew each time it draws it, into memory of its own, and turns it only
     // after that. A copy at the size it is shown at is made once, with the same filter, and then only copied or
-    // turned, which looks the same.
+    // turned, which looks the same. Only an upright one that a clip cuts inside the screen is scaled from where the
+    // clip cuts it, which a copy would show slightly shifted.
     const int width = static_cast<int>(target.w);
     const int height = static_cast<int>(target.h);
     const bool isWhole = source.x == 0 && source.y == 0 && source.w == texture.width && source.h == texture.height;
-    if (m_isSoftware && m_windowScale == 1 && isWhole && (width != texture.width || height != texture.height))
+    const bool isScaledAsCut =
+        isUpright && IsInside(target, {{}, m_screenSize}, m_screenSize.y) && !IsInside(target, m_clip, m_screenSize.y);
+    if (m_isSoftware && m_windowScale == 1 && isWhole && !isScaledAsCut &&
+        (width != texture.width || height != texture.height))
         if (SDL_Texture* resized = Resized(texture, width, height))
         {
             handle = resized;

@@ -59,6 +59,7 @@ TEST_F(SoftwareDrawing, APictureShownScaledLooksTheSameFromItsCopyAsScaledAnew)
     const std::vector<Quad> quads{
         Shown({137, 91}, 0, orange),    Shown({137, 91}, 25, orange), Shown({137, 91}, 25, {1, 1, 1, 1}),
         Shown({-90, 151}, -70, orange), Shown({61, 44}, 25, orange),  Shown({137, 91}, 0, orange),
+        Shown({137, 151}, 0, orange), // cut by the clip
     };
     const std::size_t copies = m_renderer->TextureCopies();
     for (std::size_t i = 0; i < quads.size(); ++i)
@@ -70,8 +71,8 @@ TEST_F(SoftwareDrawing, APictureShownScaledLooksTheSameFromItsCopyAsScaledAnew)
         EXPECT_TRUE(Frame(picture, quads[i]) == expected) << "quad " << i << ", drawn again";
     }
     // The ones scaled anew are copied at four sizes. The frames in between make the other forget its last size, so
-    // that it is copied once for each quad.
-    EXPECT_EQ(m_renderer->TextureCopies() - copies, quads.size() * 4 + quads.size());
+    // that it is copied once for each quad but the one that is cut.
+    EXPECT_EQ(m_renderer->TextureCopies() - copies, quads.size() * 4 + quads.size() - 1);
 }
 
 } // namespace
