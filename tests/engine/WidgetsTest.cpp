@@ -189,7 +189,9 @@ TEST_F(Widgets, AFrameWithoutChangesLaysOutNoTextAndUploadsNoTexture)
     root->Require("wave")->Destroy();
     root->Require("particles")->Destroy();
     const Renderer& renderer = Drive().Draw();
-    const auto work = [&] { return std::pair(Fonts::Instance().Layouts(), renderer.TextureUploads()); };
+    const auto work = [&] {
+        return std::tuple(Fonts::Instance().Layouts(), renderer.TextureUploads(), renderer.TextureCopies());
+    };
     const auto before = work();
 
     root->Require<Label>("txt_title")->SetText("Showcase");
@@ -199,7 +201,8 @@ TEST_F(Widgets, AFrameWithoutChangesLaysOutNoTextAndUploadsNoTexture)
 
     root->Require<Label>("txt_title")->SetText("Changed");
     Drive().Draw();
-    EXPECT_EQ(work(), std::pair(before.first + 1, before.second + 1));
+    const auto [layouts, uploads, copies] = before;
+    EXPECT_EQ(work(), std::tuple(layouts + 1, uploads + 1, copies));
 }
 
 TEST_F(Widgets, ALargePictureShowsInItsFirstFrameAndMayGoWhileItIsBeingUnpacked)
