@@ -21,6 +21,7 @@
 #include "online/login/StartAndLoginManager.h"
 #include "online/platform/UserCenter.h"
 #include "online/platform/pay/PCHttpClient.h"
+#include "online/platform/pay/PayRecordManager.h"
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
 #include "sdk/local/Stage.h"
@@ -93,6 +94,11 @@ protected:
     void BecomeGuestAtLevel(int level)
     {
         ASSERT_EQ(LogIn(), "ok");
+        PassLevelsOnServer(level);
+    }
+
+    void PassLevelsOnServer(int level)
+    {
         for (int won = 0; won < level; ++won)
             CurrentAccount().mPlayerLevelInfo().UpdateLevel(won, 100 + won, DataMgr::Instance().PairsCount(won));
         CurrentAccount().Save(SaveMask::All);
@@ -460,6 +466,47 @@ TEST_F(OnlineJourney, ConnectingThatFailsSaysSoAndLeavesNoWaitingScreen)
     ConnectAs("Ann Lee");
     WaitFor("StartScene");
     EXPECT_TRUE(CanTap("btn_play"));
+}
+
+TEST_F(OnlineJourney, SocialPlayerWhoseDownloadFailedIsDownloadedAtTheNextOnlineAction)
+{
+    ToTitle();
+    ConnectAs("Ann Lee");
+    const int served = ItemCount("30001");
+    m_wire.LoseReply("buyItem");
+    HttpClient::BuyItem("30001", 1, 1, 16, {}, {}, false);
+    WaitForReplies();
+    Do("push CoinStoreScene");
+    Tap("btn_buy");
+    m_wire.LoseReply("finish_payment");
+    Tap("btn_confirm_purchase");
+    WaitForReplies();
+    // Progress that only the server knows of.
+    SwitchToDevice("tablet");
+    ConnectAs("Ann Lee");
+    PassLevelsOnServer(3);
+
+    // The user centre takes the login, but the player stays on the server.
+    SwitchToDevice("data");
+    WaitFor("StartScene");
+    m_wire.Reset();
+    m_wire.Refuse("getPlayerInfo");
+    EXPECT_EQ(LogIn(), "get_player_info_failed:-1");
+    Dismiss(Text("common_network_error"));
+    ASSERT_EQ(Identity().mAccountType(), AccountType::Facebook);
+
+    m_wire.Reset();
+    bool isThrough = false;
+    GameUtils::SyncCallProtocol([&] { isThrough = true; });
+    WaitForReplies();
+    EXPECT_TRUE(isThrough);
+    EXPECT_EQ(m_wire.Count("getPlayerInfo"), 1);
+    EXPECT_EQ(LevelUnlocked(), 3);
+    EXPECT_EQ(ItemCount("30001"), served + 3);
+    EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
+    EXPECT_EQ(m_wire.Count("finish_payment"), 1);
+    EXPECT_THAT(OstCommon::PayRecordManager::Instance().PayRecords(), IsEmpty());
+    EXPECT_EQ(Coins(), CoinsOnServer());
 }
 
 TEST_F(OnlineJourney, ConnectingInTheGameTellsWhetherTheAccountWasKept)

@@ -123,10 +123,11 @@ void StartAndLoginManager::BeginLogin(const LoginAttempt& attempt)
 
 void StartAndLoginManager::LoginWithFacebook(const LoginAttempt& attempt)
 {
+    // Still logged in at the user centre after a download that failed: the player is still to be downloaded.
     if (UserCenter::Instance().LoginedUser())
     {
         HideWaitingIf(attempt.showWaiting);
-        Succeed(attempt);
+        DownloadPlayer(attempt);
         return;
     }
 
