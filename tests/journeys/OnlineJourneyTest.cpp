@@ -551,7 +551,7 @@ TEST_F(OnlineJourney, PlayGamesIsOfferedUntilUsedAndThenHearsOfScoresAndTrophies
     EXPECT_FALSE(IsVisible("btn_google_play"));
     const std::string achievementId = AchievementData::Instance().Achievements().front().GooglePlayId;
     EXPECT_THAT(reportsAfterAWin(250),
-                testing::IsSupersetOf({"score leaderboard_total_score 250"s, "achievement " + achievementId + " 100"}));
+                testing::IsSupersetOf({"score leaderboard_leaderboard 250"s, "achievement " + achievementId + " 100"}));
 }
 
 // No screen uses these, so nothing else would notice the two sides drifting apart.
