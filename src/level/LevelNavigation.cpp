@@ -1,5 +1,6 @@
 #include "level/LevelNavigation.h"
 
+#include "data/records/MissionTutorialInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "framework/scenes/SceneManager.h"
@@ -27,7 +28,12 @@ void UIUtils::PushChooseLevelScene(int level)
         return;
     }
     PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
-    SceneManager::Instance().AddTopmostScene("MissionTutorialUnockScene", {{"callback", open}});
+    // The missions are the device's own, but the steps of their tutorial are the account's: a player who has taken one,
+    // here or on another device, has been told of the missions before.
+    if (CurrentAccount().mMissionTutorialInfo().StepMapToInt() != 0)
+        open();
+    else
+        SceneManager::Instance().AddTopmostScene("MissionTutorialUnockScene", {{"callback", open}});
 }
 
 void UIUtils::PopupOrBackToMainScene()

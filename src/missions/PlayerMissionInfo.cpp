@@ -77,6 +77,12 @@ bool PlayerMissionInfo::CheckAndUnlockMission()
     return isNewcomer;
 }
 
+void PlayerMissionInfo::CheckAndUnlockMergedMission()
+{
+    if (m_account.mPlayerLevelInfo().LevelUnlocked() != DataMgr::Instance().GameConfig().missionUnlockLevel)
+        CheckAndUnlockMission();
+}
+
 MissionInfo* PlayerMissionInfo::GetFirstDoneMission()
 {
     const auto slot = std::ranges::find_if(m_missionInfos, &MissionInfo::IsFirstDone);

@@ -28,6 +28,9 @@ public:
     // Locks or unlocks the missions by the player's level. True when they have just unlocked at the very level that
     // opens them, which gives three free tiles and the tutorial.
     bool CheckAndUnlockMission();
+    // The same for a level that has come from the game server, except that missions which open at that very level are
+    // left to the level start popup, where the player is told of them as after a win.
+    void CheckAndUnlockMergedMission();
 
     // The next slot that was completed since the level began, or null. Each is handed out once.
     MissionInfo* GetFirstDoneMission();

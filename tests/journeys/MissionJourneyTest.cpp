@@ -205,6 +205,22 @@ TEST_F(Missions, CoinsWhoseReplyIsLostStillBuyMissionsAndLives)
     EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
 }
 
+// No level follows the spin to save the mission that counts it.
+TEST_F(Missions, ASpinKeepsItsMissionDoneWhenTheGameStopsRightAfter)
+{
+    LaunchWithOneOfEach();
+    AssignMission(0, TypePlayMinigame, 1);
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+    DismissPopups();
+    Tap("btn_roulette");
+    Tap("btn_start");
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(MissionSlot(0).mMissionState(), Done);
+    EXPECT_EQ(MissionSlot(0).Progress(), 1);
+}
+
 TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
 {
     LaunchWithOneOfEach();

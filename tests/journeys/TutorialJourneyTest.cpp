@@ -1,5 +1,6 @@
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
 #include "data/tables/ItemType.h"
 #include "driver/BoardSight.h"
 #include "driver/Sight.h"
@@ -197,6 +198,49 @@ TEST_F(Tutorial, AStepGoesUnfinishedWhenTheLoginIsRevokedAndComesAgain)
     RevokeLogin();
     EXPECT_TRUE(CanTap("btn_play"));
     EXPECT_FALSE(Record().IsFinish(Step::TimeLimit));
+}
+
+// The level that opens the missions was reached on another device, so that the download at login brings it.
+TEST_F(Tutorial, MissionsOpenedByTheDownloadAtLoginAreAnnouncedOncePerPlayer)
+{
+    LaunchAtLevel(0);
+    const int unlockLevel = DataMgr::Instance().GameConfig().missionUnlockLevel;
+    WinLevelsBelow(unlockLevel);
+    const auto logInOn = [&](std::string_view device) {
+        if (device != "data")
+            SwitchToDevice(device);
+        WaitFor("StartScene");
+        Tap("btn_facebook");
+        LogInToFriendsAs("Ann Lee");
+        FinishBaseTutorial();
+        MarkDailyPromptsSeen();
+        PressPlay();
+        DismissPopups();
+    };
+    const auto overLevelStart = [&] {
+        Tap("level_icon_" + std::to_string(unlockLevel));
+        WaitUntil("a tutorial", [] { return SceneManager::Instance().HasTopmostScene(); });
+        return SceneManager::Instance().TopmostSceneName();
+    };
+    logInOn("data");
+    ASSERT_EQ(PlayerOnServer()["levelUnlocked"].AsInt(), unlockLevel);
+
+    logInOn("phone");
+    EXPECT_EQ(overLevelStart(), "MissionTutorialUnockScene");
+    Shot("mission_unlock_after_login");
+    Tap("btn_cool");
+    WaitFor("MissionTutorialClockTileSelectScene");
+
+    Restart();
+    PressPlay();
+    DismissPopups();
+    EXPECT_EQ(overLevelStart(), "MissionTutorialClockTileSelectScene") << "once on each device";
+    TapAt("catcher");
+    WaitForPlay();
+    WaitForReplies();
+
+    logInOn("tablet");
+    EXPECT_EQ(overLevelStart(), "MissionTutorialStarTileSelectScene") << "the step taken on the phone says it was seen";
 }
 
 } // namespace

@@ -20,15 +20,31 @@ void WinLevelsBelow(int level)
     PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::All);
 }
 
-void FinishTutorials()
+namespace
 {
-    constexpr int kEveryFlag = ~0;
 
-    LocalAccount& account = CurrentAccount();
+constexpr int kEveryFlag = ~0;
+
+void RaiseBaseTutorial(LocalAccount& account)
+{
     account.mTutorialInfo().StepMap().RaiseAll(kEveryFlag);
     account.mTutorialInfo().UnlockMap().RaiseAll(kEveryFlag);
+}
+
+} // namespace
+
+void FinishTutorials()
+{
+    LocalAccount& account = CurrentAccount();
+    RaiseBaseTutorial(account);
     account.mMissionTutorialInfo().StepMap().RaiseAll(kEveryFlag);
     account.Save(SaveMask::TutorialInfo | SaveMask::MissionTutorialInfo);
+}
+
+void FinishBaseTutorial()
+{
+    RaiseBaseTutorial(CurrentAccount());
+    CurrentAccount().Save(SaveMask::TutorialInfo);
 }
 
 void MarkDailyPromptsSeen()

@@ -5,4 +5,6 @@
 // With one star each, and with the cities open up to that level's.
 void WinLevelsBelow(int level);
 void FinishTutorials();
+// Leaves the missions' tutorial to come.
+void FinishBaseTutorial();
 void MarkDailyPromptsSeen();

@@ -153,7 +153,7 @@ void PlayerLevelInfo::Merge(const Json& json)
     if (frontier && DataMgr::Instance().HasLevel(*frontier))
     {
         SetLevelUnlocked(std::max(LevelUnlocked(), *frontier));
-        m_account.mPlayerMissionInfo().CheckAndUnlockMission();
+        m_account.mPlayerMissionInfo().CheckAndUnlockMergedMission();
     }
     if (!json.Has("levelInfoData"))
         return;

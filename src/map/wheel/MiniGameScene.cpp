@@ -45,7 +45,6 @@ void GrantAward(const WheelAward& award)
     player.SetLastMiniGameTime(engine::Clock::Instance().Now());
     player.SetMiniGameAwardType(award.type);
     player.SetMiniGameAwardAmount(award.amount);
-    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
 }
 
 } // namespace
@@ -87,10 +86,12 @@ void MiniGameScene::OnSpin()
     AudioManager::Instance().PlaySoundEffect("spin");
     SetReady(false);
 
-    // Saved before the pointer moves: leaving the game in mid-spin neither loses the prize nor earns another try.
+    // Saved before the pointer moves: leaving the game in mid-spin neither loses the prize nor earns another try. The
+    // mission that counts spins goes into the same save, since no level follows to save it.
     const int sector = engine::Random::Instance().Range(0, kSectorCount);
     GrantAward(kAwards.at(sector));
     EventSystem::Instance().TriggerEvent(Events::MissionPlayMinigame);
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo | SaveMask::PlayerMissionInfo);
 
     TurnPointerTo(sector);
     DelayCallFunc(kSpinSeconds, [this, sector] { ShowWin(sector); });
