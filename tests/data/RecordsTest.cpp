@@ -14,7 +14,9 @@
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
 #include "framework/events/Events.h"
+#include "framework/time/Watch.h"
 #include "support/AccountTest.h"
+#include "support/DeviceZone.h"
 #include "support/EventCounter.h"
 
 #include <gmock/gmock.h>
@@ -250,6 +252,46 @@ TEST_F(RecordsTest, TheOfferPopsUpOnceADayWhileItLasts)
     EXPECT_TRUE(offer.ShouldPopupActivity());
     Wait(120 * kHour);
     EXPECT_FALSE(offer.ShouldPopupActivity());
+}
+
+TEST_F(RecordsTest, TheOfferEndsAtTheServersMomentInEveryZone)
+{
+    const struct
+    {
+        const char* zone;
+        engine::DateTime start;
+        const char* localEnd;
+    } cases[] = {
+        {"Europe/Istanbul", {2026, 3, 1, 12}, "2026-03-01 14:00:00"},      // two hours ahead of UTC in 1970, three now
+        {"Europe/Berlin", {2026, 7, 1, 12}, "2026-07-01 14:00:00"},        // summer time
+        {"America/New_York", {2026, 7, 1, 12}, "2026-07-01 14:00:00"},     // summer time
+        {"Europe/London", {2026, 1, 15, 12}, "2026-01-15 14:00:00"},       // an hour ahead of UTC all through 1970
+        {"Europe/Berlin", {2026, 3, 29, 1, 30}, "2026-03-29 04:30:00"},    // summer time begins on the way
+        {"America/New_York", {2026, 11, 1, 0, 30}, "2026-11-01 01:30:00"}, // summer time ends on the way
+    };
+    engine::Clock& clock = engine::Clock::Instance();
+    RechargeActivityInfo& offer = account.mRechargeActivityInfo();
+    for (const auto& [zone, start, localEnd] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << zone << " " << start.ToString());
+        const DeviceZone device(zone);
+        clock.SetZone(engine::Clock::ZoneRule());
+        clock.Simulate(start);
+        offer.SetLastPopupActivityTime(start.AddDays(-1));
+
+        const std::int64_t end = clock.UtcMilliseconds() + 2 * 3600 * 1000;
+        offer.FromJson(Json::Object({{"rechargeAct", Json::Object({{"actEndTime", end}, {"mouldName", ""}})}}));
+        EXPECT_EQ(Vantrel::Watch::LongToDateTime(end).ToString(), localEnd);
+        EXPECT_EQ(offer.GetRemaingActivityTimeString(), "02:00:00");
+        EXPECT_TRUE(offer.ShouldPopupActivity());
+        Wait(2 * kHour - 1);
+        EXPECT_EQ(offer.GetRemaingActivityTimeString(), "00:00:01");
+        EXPECT_TRUE(offer.IsActivityOpening());
+        Wait(1);
+        EXPECT_EQ(clock.UtcMilliseconds(), end);
+        EXPECT_EQ(offer.GetRemaingActivityTimeString(), "00:00:00");
+        EXPECT_FALSE(offer.IsActivityOpening());
+    }
 }
 
 TEST_F(RecordsTest, AnAchievementIsAnnouncedOnceAndOnlyWhenEarnedHere)

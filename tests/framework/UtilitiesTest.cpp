@@ -144,12 +144,13 @@ TEST_F(UtilitiesTest, TheWatchFollowsTheServerAndDropsFractionsOfMilliseconds)
     Watch& watch = Watch::Instance();
     watch.Reinit(1'000'000'000'000);
     const DateTime set = watch.Now();
-    EXPECT_EQ(set.ToString(), "2001-09-09 02:46:40");
+    EXPECT_EQ(set.ToString(), "2001-09-09 03:46:40");
     watch.Update(kFrame);
     EXPECT_EQ(watch.TimeStamp(), 1'000'000'000'016);
     EXPECT_NEAR((watch.Now() - set).TotalMilliseconds(), 16.6, 0.001);
 
     EXPECT_EQ(Watch::DateTimeToLong(Watch::LongToDateTime(5)), 50'000);
+    EXPECT_EQ(Watch::DateTimeToLong(set), 10'000'000'000'000'000);
     EXPECT_TRUE(Watch::IsDayBeforeThisDay(DateTime(2026, 7, 1, 23, 59)));
     EXPECT_FALSE(Watch::IsDayBeforeThisDay(DateTime(2026, 7, 2)));
     EXPECT_EQ(Watch::GetFormattedMinutesSeconds(3'725'999), "62:05");

@@ -8,6 +8,7 @@
 #include "data/tables/ItemData.h"
 #include "driver/Sight.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "framework/assets/AssetLoading.h"
 #include "framework/scenes/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "sdk/local/Stage.h"
 #include "shell/Game.h"
 #include "store/shop/ShopScene.h"
+#include "support/DeviceZone.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
 #include "support/ScriptedServers.h"
@@ -402,6 +404,31 @@ TEST_F(StoreJourney, TheLimitedOfferGivesItsBonusUntilItEnds)
     Confirm(Text("activity_is_over"));
     EXPECT_EQ(m_servers.Count("startPayment"), 1);
     ExpectCoins(kStartingCoins + 533);
+}
+
+TEST_F(StoreJourney, AStoreOpenedBeforeTheLoginDropsTheBonusAtTheOffersEnd)
+{
+    // Three hours ahead of UTC, where it was two in 1970: the bonus must still last as long as the server's offer.
+    const DeviceZone istanbul("Europe/Istanbul");
+    m_servers.Refuse("app_start");
+    LaunchAtLevel(kLevel);
+    WaitForReplies();
+    const RechargeActivityInfo& offer = CurrentAccount().mRechargeActivityInfo();
+    EXPECT_FALSE(offer.IsActivityOpening());
+
+    m_servers.Reset();
+    SceneManager::Instance().PushScene("CoinStoreScene");
+    WaitFor("CoinStoreScene");
+    WaitUntil("the coin packs", [] { return CanTap("coin_store_cell/btn_buy"); });
+    const NodeRef withBonus = Cell("txt_bucks", "65");
+    EXPECT_TRUE(Shows(withBonus, "txt_infor"));
+
+    Drive().Skip(static_cast<double>(offer.ActEndTime() - Clock::Instance().UtcMilliseconds() - 1500) / 1000);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows(withBonus, "txt_infor"));
+    Wait(2);
+    EXPECT_FALSE(Shows(withBonus, "txt_infor"));
+    Quit(); // while the zone is still set
 }
 
 TEST_F(StoreJourney, TheOfferSurvivesOddLayoutsAndPacks)

@@ -25,7 +25,9 @@ void Feed(TouchPhase phase, Vec2 point)
 LaunchOptions WithSimulatedClock(LaunchOptions options)
 {
     const Services scope;
-    options.clock = options.clock.value_or(Clock::Instance().UtcNow());
+    Clock& clock = Clock::Instance();
+    clock.FixZone();
+    options.clock = options.clock.value_or(clock.Now());
     return options;
 }
 

@@ -69,7 +69,8 @@ void RechargeActivityInfo::SetHasPopupedActivity()
 
 std::int64_t RechargeActivityInfo::GetRemaingActivityTime() const
 {
-    return (Watch::LongToDateTime(ActEndTime()) - Clock::Instance().Now()).Ticks();
+    // Moments, not local times: the offer ends when the server ends it, whatever the zone and its summer time.
+    return (DateTime::UnixEpoch().AddMilliseconds(ActEndTime()) - Clock::Instance().UtcNow()).Ticks();
 }
 
 std::string RechargeActivityInfo::GetRemaingActivityTimeString() const

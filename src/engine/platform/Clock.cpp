@@ -1,5 +1,6 @@
 #include "engine/platform/Clock.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace engine
@@ -39,13 +40,24 @@ TimeSpan Clock::UtcOffsetAt(DateTime utc) const
     return m_zone ? m_zone(utc) : SystemUtcOffsetAt(utc);
 }
 
+DateTime Clock::ToUtc(DateTime local) const
+{
+    const DateTime roughUtc = local - UtcOffsetAt(local);
+    return local - UtcOffsetAt(roughUtc);
+}
+
 void Clock::Simulate(DateTime localTime)
 {
-    if (!m_zone)
-        SetZone(TimeSpan());
-    const DateTime roughUtc = localTime - UtcOffsetAt(localTime);
-    m_simulatedUtc = localTime - UtcOffsetAt(roughUtc);
+    FixZone();
+    m_simulatedUtc = ToUtc(localTime);
     m_advance = TimeSpan();
+}
+
+void Clock::FixZone()
+{
+    const char* named = std::getenv("TZ");
+    if (!m_zone && (!named || *named == '\0'))
+        SetZone(TimeSpan());
 }
 
 void Clock::Advance(double seconds)

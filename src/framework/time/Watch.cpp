@@ -15,11 +15,6 @@ namespace
 {
 // No server time lies beyond the calendar; the bound keeps a wild one from overflowing.
 constexpr std::int64_t kLatestTimeStamp = DateTime::kMaxTicks / engine::TimeSpan::kTicksPerMillisecond;
-
-DateTime LocalEpoch()
-{
-    return Clock::Instance().ToLocal(DateTime::UnixEpoch());
-}
 } // namespace
 
 Watch::Watch() : m_now(Clock::Instance().Now()) {}
@@ -62,12 +57,12 @@ std::int64_t Watch::GetRemainingTime(std::int64_t futureTime) const
 
 DateTime Watch::LongToDateTime(std::int64_t time)
 {
-    return LocalEpoch().AddMilliseconds(time);
+    return Clock::Instance().ToLocal(DateTime::UnixEpoch().AddMilliseconds(time));
 }
 
 std::int64_t Watch::DateTimeToLong(DateTime datetime)
 {
-    return (datetime - LocalEpoch()).Ticks();
+    return (Clock::Instance().ToUtc(datetime) - DateTime::UnixEpoch()).Ticks();
 }
 
 bool Watch::IsDayBeforeThisDay(DateTime dateTime)

@@ -36,9 +36,9 @@ public:
     // A frame's whole milliseconds. The fraction is dropped every frame; replays depend on that.
     static std::int64_t FrameMilliseconds(float deltaTime) { return static_cast<std::int64_t>(deltaTime * 1000.0f); }
 
-    // From milliseconds since 1970, with the zone's offset of 1970 rather than today's.
+    // From milliseconds since 1970 UTC to the local time of that moment, with the offset in force then.
     static engine::DateTime LongToDateTime(std::int64_t time);
-    // Not the inverse: it gives ticks of 100 ns since 1970.
+    // The way back, in ticks of 100 ns since 1970 UTC rather than milliseconds.
     static std::int64_t DateTimeToLong(engine::DateTime datetime);
     // By the device's clock, not by Now.
     static bool IsDayBeforeThisDay(engine::DateTime dateTime);

@@ -20,6 +20,7 @@ protected:
     // The callback runs at every tick until the countdown is stopped, or the popup closes.
     void StartOfferCountdown(engine::Action onTick);
     void StopOfferCountdown() { m_timer.reset(); }
+    bool IsCountingDown() const { return static_cast<bool>(m_timer); }
 
 private:
     engine::Owned<Vantrel::CountDownTimer> m_timer;

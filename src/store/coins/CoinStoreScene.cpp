@@ -21,9 +21,12 @@ void CoinStoreScene::Create()
 void CoinStoreScene::Enter(const SceneData& data)
 {
     CoinSalePopup::Enter(data);
-    WithCatalogue([this] { FillItemList(); });
-    if (CurrentAccount().mRechargeActivityInfo().IsActivityOpening())
-        StartOfferCountdown([this] { OnTimerUpdate(); });
+    // A store opened before the login hears of the offer only with the catalogue that the login brings.
+    WithCatalogue([this] {
+        FillItemList();
+        WatchTheOffer();
+    });
+    WatchTheOffer();
 }
 
 void CoinStoreScene::DidOut()
@@ -41,6 +44,12 @@ void CoinStoreScene::FillItemList()
         CoinStoreCell::kMould, static_cast<int>(packs.size()), [this, packs](const NodeRef& content, int index) {
             return m_cells.emplace_back(CreatePan<CoinStoreCell>(*this, content, packs[index]))->ObjectInstance();
         });
+}
+
+void CoinStoreScene::WatchTheOffer()
+{
+    if (!IsCountingDown() && CurrentAccount().mRechargeActivityInfo().IsActivityOpening())
+        StartOfferCountdown([this] { OnTimerUpdate(); });
 }
 
 void CoinStoreScene::OnTimerUpdate()

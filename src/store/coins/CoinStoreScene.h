@@ -19,6 +19,8 @@ public:
 
 private:
     void FillItemList();
+    // Counts down to the end of the offer while one runs, so that the bonuses go when it ends.
+    void WatchTheOffer();
     void OnTimerUpdate();
 
     engine::Owned<Vantrel::ArrowedList> m_contentList;

@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "support/Command.h"
+#include "support/DeviceZone.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -38,6 +39,20 @@ TEST(Clock, IsSimulatedInLocalTime)
     clock.Advance(1.5);
     EXPECT_EQ(clock.UtcMilliseconds(), 86'401'500);
     EXPECT_EQ(clock.Now().ToString(), "1970-01-02 08:00:01");
+}
+
+TEST(Clock, IsSimulatedInTheZoneThatTZNamesElseInUtc)
+{
+    for (const auto& [zone, offset] : {std::pair{"Europe/Istanbul", 3}, {"America/New_York", -5}, {"", 0}})
+    {
+        SCOPED_TRACE(zone);
+        const DeviceZone device(zone);
+        Clock clock;
+        clock.Simulate(DateTime(2026, 3, 1, 12));
+        EXPECT_EQ(clock.UtcOffset().TotalHours(), offset);
+        EXPECT_EQ(clock.UtcMilliseconds(), 1'772'366'400'000 - offset * 3'600'000LL);
+        EXPECT_EQ(clock.Now(), DateTime(2026, 3, 1, 12));
+    }
 }
 
 TEST(Device, NamesTheLocalesLanguage)
