@@ -7,9 +7,11 @@
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemType.h"
+#include "driver/BoardSight.h"
 #include "engine/audio/Mixer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
@@ -89,6 +91,11 @@ protected:
         return indices;
     }
 
+    static engine::SpritePtr Preview()
+    {
+        return LevelScene::Instance()->Require<engine::Image>("img_current_tile")->GetSprite();
+    }
+
     static std::vector<int> Removed()
     {
         return TilesThat([](const Tile& tile) { return tile.IsRemoved; });
@@ -114,6 +121,24 @@ TEST_F(LevelPlay, OnlyTwoFreeTilesOfOneFaceMatch)
     EXPECT_THAT(Removed(), ElementsAre(0, 2));
     EXPECT_TRUE(At(1).IsInFreeList);
     EXPECT_EQ(TextOf("txt_score"), std::to_string(PointsPerPair()));
+}
+
+TEST_F(LevelPlay, ATapThatFindsNoFreeTileKeepsTheSelectionAndItsPreview)
+{
+    Lay({"121", "3 3", "2"});
+    const engine::Vec2 blocked = Sight::PointOnTile(TheBoard(), At(1));
+    const engine::Vec2 gap = (Sight::PointOnTile(TheBoard(), At(3)) + Sight::PointOnTile(TheBoard(), At(4))) * 0.5f;
+    for (const engine::Vec2 point : {blocked, gap})
+    {
+        TapTile(0);
+        Drive().Tap(point);
+        EXPECT_EQ(TheBoard().CurrentSelectedTile(), &At(0));
+        EXPECT_EQ(Preview(), At(0).GetSprite());
+
+        TapTile(0);
+        Drive().Tap(point);
+        EXPECT_EQ(Preview(), LevelRenderer::Sizes().s_blankTileSprite);
+    }
 }
 
 TEST_F(LevelPlay, TheTenthPairPaysItsSpeedBonusOnceEvenAfterAnUndo)
