@@ -17,6 +17,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "level/LevelSprites.h"
+#include "level/replay/LevelReplayer.h"
 #include "level/screens/LevelScene.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "support/LevelJourney.h"
@@ -42,7 +43,7 @@ protected:
     }
 
     // Plays a flat board with these faces: "12 3" is a1 and a2 side by side, then a gap, then a3.
-    void Lay(const std::vector<std::string>& rows, TileType award = TileType::Normal)
+    void Lay(const std::vector<std::string>& rows, TileType award = TileType::Normal, SceneData data = {})
     {
         LevelLayout layout;
         for (int row = 0; row < std::ssize(rows); ++row)
@@ -56,7 +57,8 @@ protected:
             layout.MaxY = 2 * row;
         }
         layout.ExplicitPlaces = layout.Places;
-        SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kLevel}});
+        data.Set({"level", kLevel});
+        SceneManager::Instance().ChangeToScene("LevelScene", data);
         Manager().LoadLevel(kLevel, award, layout);
         WaitForPlay();
     }
@@ -91,6 +93,13 @@ protected:
         return indices;
     }
 
+    static std::vector<std::string> Faces()
+    {
+        std::vector<std::string> faces;
+        for (const Tile* tile : TheBoard().Tiles())
+            faces.push_back(tile->IsRemoved ? "" : tile->Face);
+        return faces;
+    }
     static engine::SpritePtr Preview()
     {
         return LevelScene::Instance()->Require<engine::Image>("img_current_tile")->GetSprite();
@@ -250,6 +259,28 @@ TEST_F(LevelPlay, AFlaggedTileThatTurnsIntoAFriendPassesItsFlagOn)
         ClearBoard();
         EXPECT_EQ(Removed().size(), 8u);
     }
+}
+
+// The a1 at 0 and 7 are the last free pair, and the twin nearest to 0 lies blocked at 2.
+TEST_F(LevelPlay, TheWandsFirstTileCanLeaveNoFreePairAndThenAReshuffleIsOffered)
+{
+    const std::vector<std::string> rows{"1", "213213", "1"};
+    GiveItem(ItemType::MagicWand, 1);
+    Lay(rows, TileType::Normal, {{"record", true}});
+    Manager().UseMagicWand();
+    TapTile(0);
+    ASSERT_EQ(TheBoard().MagicFlagTile(), &At(2));
+    WaitFor("LevelFreeShuffle");
+    Tap("btn_reshuffle");
+    WaitForPlay();
+    const std::vector<std::string> dealt = Faces();
+    const std::string replay = RecordedReplay();
+    EXPECT_THAT(replay, HasSubstr(";2:"));
+
+    Lay(rows, TileType::Normal, {{"replay", replay}});
+    WaitUntil("the replay's end", [] { return !LevelReplayer::Instance().IsRunning(); });
+    WaitForPlay();
+    EXPECT_EQ(Faces(), dealt);
 }
 
 TEST_F(LevelPlay, AHintCostsTenSecondsAndComesByItselfAfterTwenty)
