@@ -17,10 +17,13 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "level/LevelSprites.h"
+#include "level/replay/Commands.h"
 #include "level/replay/LevelReplayer.h"
 #include "level/screens/LevelScene.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "support/LevelJourney.h"
+
+#include <fmt/format.h>
 
 namespace
 {
@@ -281,6 +284,26 @@ TEST_F(LevelPlay, TheWandsFirstTileCanLeaveNoFreePairAndThenAReshuffleIsOffered)
     WaitUntil("the replay's end", [] { return !LevelReplayer::Instance().IsRunning(); });
     WaitForPlay();
     EXPECT_EQ(Faces(), dealt);
+}
+
+// Such a board used to go on without a check, and a replay of that time may leave it by an undo.
+TEST_F(LevelPlay, AReplayThatUndoesItsWayOutOfABoardWithoutAFreePairGoesOn)
+{
+    const std::vector<std::string> rows{"4 4", "1", "213213", "1"};
+    Lay(rows);
+    const auto touch = [](int index, std::int64_t tick) {
+        const engine::Vec2 point = TheBoard().FaceCentreOf(At(index));
+        return CommandTouch(tick, point.x, point.y).SerializeCommand();
+    };
+    const std::string replay = fmt::format("0:0,987,-1;{};{};4:3000;{};3:4000;{}", touch(0, 1000), touch(1, 2000),
+                                           touch(2, 3100), touch(0, 5000));
+
+    Lay(rows, TileType::Normal, {{"replay", replay}});
+    WaitUntil("the replay's end", [] { return !LevelReplayer::Instance().IsRunning(); });
+    EXPECT_EQ(State(), Level_Playing);
+    EXPECT_THAT(Removed(), ElementsAre(2));
+    EXPECT_EQ(TheBoard().MagicFlagTile(), &At(4));
+    EXPECT_EQ(TheBoard().CurrentSelectedTile(), &At(0));
 }
 
 TEST_F(LevelPlay, AHintCostsTenSecondsAndComesByItselfAfterTwenty)
