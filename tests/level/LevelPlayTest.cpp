@@ -7,17 +7,23 @@
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemType.h"
+#include "driver/BoardSight.h"
 #include "engine/audio/Mixer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "level/LevelSprites.h"
+#include "level/replay/Commands.h"
+#include "level/replay/LevelReplayer.h"
 #include "level/screens/LevelScene.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "support/LevelJourney.h"
+
+#include <fmt/format.h>
 
 namespace
 {
@@ -40,7 +46,7 @@ protected:
     }
 
     // Plays a flat board with these faces: "12 3" is a1 and a2 side by side, then a gap, then a3.
-    void Lay(const std::vector<std::string>& rows, TileType award = TileType::Normal)
+    void Lay(const std::vector<std::string>& rows, TileType award = TileType::Normal, SceneData data = {})
     {
         LevelLayout layout;
         for (int row = 0; row < std::ssize(rows); ++row)
@@ -54,7 +60,8 @@ protected:
             layout.MaxY = 2 * row;
         }
         layout.ExplicitPlaces = layout.Places;
-        SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kLevel}});
+        data.Set({"level", kLevel});
+        SceneManager::Instance().ChangeToScene("LevelScene", data);
         Manager().LoadLevel(kLevel, award, layout);
         WaitForPlay();
     }
@@ -89,6 +96,18 @@ protected:
         return indices;
     }
 
+    static std::vector<std::string> Faces()
+    {
+        std::vector<std::string> faces;
+        for (const Tile* tile : TheBoard().Tiles())
+            faces.push_back(tile->IsRemoved ? "" : tile->Face);
+        return faces;
+    }
+    static engine::SpritePtr Preview()
+    {
+        return LevelScene::Instance()->Require<engine::Image>("img_current_tile")->GetSprite();
+    }
+
     static std::vector<int> Removed()
     {
         return TilesThat([](const Tile& tile) { return tile.IsRemoved; });
@@ -114,6 +133,24 @@ TEST_F(LevelPlay, OnlyTwoFreeTilesOfOneFaceMatch)
     EXPECT_THAT(Removed(), ElementsAre(0, 2));
     EXPECT_TRUE(At(1).IsInFreeList);
     EXPECT_EQ(TextOf("txt_score"), std::to_string(PointsPerPair()));
+}
+
+TEST_F(LevelPlay, ATapThatFindsNoFreeTileKeepsTheSelectionAndItsPreview)
+{
+    Lay({"121", "3 3", "2"});
+    const engine::Vec2 blocked = Sight::PointOnTile(TheBoard(), At(1));
+    const engine::Vec2 gap = (Sight::PointOnTile(TheBoard(), At(3)) + Sight::PointOnTile(TheBoard(), At(4))) * 0.5f;
+    for (const engine::Vec2 point : {blocked, gap})
+    {
+        TapTile(0);
+        Drive().Tap(point);
+        EXPECT_EQ(TheBoard().CurrentSelectedTile(), &At(0));
+        EXPECT_EQ(Preview(), At(0).GetSprite());
+
+        TapTile(0);
+        Drive().Tap(point);
+        EXPECT_EQ(Preview(), LevelRenderer::Sizes().s_blankTileSprite);
+    }
 }
 
 TEST_F(LevelPlay, TheTenthPairPaysItsSpeedBonusOnceEvenAfterAnUndo)
@@ -225,6 +262,48 @@ TEST_F(LevelPlay, AFlaggedTileThatTurnsIntoAFriendPassesItsFlagOn)
         ClearBoard();
         EXPECT_EQ(Removed().size(), 8u);
     }
+}
+
+// The a1 at 0 and 7 are the last free pair, and the twin nearest to 0 lies blocked at 2.
+TEST_F(LevelPlay, TheWandsFirstTileCanLeaveNoFreePairAndThenAReshuffleIsOffered)
+{
+    const std::vector<std::string> rows{"1", "213213", "1"};
+    GiveItem(ItemType::MagicWand, 1);
+    Lay(rows, TileType::Normal, {{"record", true}});
+    Manager().UseMagicWand();
+    TapTile(0);
+    ASSERT_EQ(TheBoard().MagicFlagTile(), &At(2));
+    WaitFor("LevelFreeShuffle");
+    Tap("btn_reshuffle");
+    WaitForPlay();
+    const std::vector<std::string> dealt = Faces();
+    const std::string replay = RecordedReplay();
+    EXPECT_THAT(replay, HasSubstr(";2:"));
+
+    Lay(rows, TileType::Normal, {{"replay", replay}});
+    WaitUntil("the replay's end", [] { return !LevelReplayer::Instance().IsRunning(); });
+    WaitForPlay();
+    EXPECT_EQ(Faces(), dealt);
+}
+
+// Such a board used to go on without a check, and a replay of that time may leave it by an undo.
+TEST_F(LevelPlay, AReplayThatUndoesItsWayOutOfABoardWithoutAFreePairGoesOn)
+{
+    const std::vector<std::string> rows{"4 4", "1", "213213", "1"};
+    Lay(rows);
+    const auto touch = [](int index, std::int64_t tick) {
+        const engine::Vec2 point = TheBoard().FaceCentreOf(At(index));
+        return CommandTouch(tick, point.x, point.y).SerializeCommand();
+    };
+    const std::string replay = fmt::format("0:0,987,-1;{};{};4:3000;{};3:4000;{}", touch(0, 1000), touch(1, 2000),
+                                           touch(2, 3100), touch(0, 5000));
+
+    Lay(rows, TileType::Normal, {{"replay", replay}});
+    WaitUntil("the replay's end", [] { return !LevelReplayer::Instance().IsRunning(); });
+    EXPECT_EQ(State(), Level_Playing);
+    EXPECT_THAT(Removed(), ElementsAre(2));
+    EXPECT_EQ(TheBoard().MagicFlagTile(), &At(4));
+    EXPECT_EQ(TheBoard().CurrentSelectedTile(), &At(0));
 }
 
 TEST_F(LevelPlay, AHintCostsTenSecondsAndComesByItselfAfterTwenty)

@@ -116,13 +116,6 @@ protected:
         Wait(0.1f);
     }
 
-    static std::string RecordedText()
-    {
-        int clicks = 0;
-        int seconds = 0;
-        return LevelRecorder::Instance().Serialize(clicks, seconds);
-    }
-
     static bool IsRunning() { return LevelReplayer::Instance().IsRunning(); }
     static std::int64_t AddedTime() { return LevelManager::Instance().PlayTimer()->GetTotalAddTime(); }
 };
@@ -137,7 +130,7 @@ TEST_F(Replay, RemovesTheSameTilesInTheSameOrder)
         const auto play = Start({{"record", true}, {"AwardTileType", award}});
         PlayWithEverything();
         const std::vector<std::string> story = play->story;
-        const std::string text = RecordedText();
+        const std::string text = RecordedReplay();
         const std::int64_t addedTime = AddedTime();
         ASSERT_GT(story.size(), 60u);
         for (const char* type : {";2:", ";3:", ";4:", ";5:", ";6:", ";7:", ";9:", ";10:", ";11:"})
@@ -149,7 +142,7 @@ TEST_F(Replay, RemovesTheSameTilesInTheSameOrder)
         Wait(0.1f);
         EXPECT_EQ(replay->story, story);
         EXPECT_EQ(AddedTime(), addedTime);
-        EXPECT_EQ(RecordedText(), "");
+        EXPECT_EQ(RecordedReplay(), "");
     }
 }
 

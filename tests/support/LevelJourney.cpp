@@ -5,6 +5,7 @@
 #include "data/save/PrefStoreManager.h"
 #include "driver/BoardSight.h"
 #include "framework/scenes/SceneManager.h"
+#include "level/replay/LevelRecorder.h"
 #include "support/PlayerSetup.h"
 
 using namespace Vantrel;
@@ -48,6 +49,13 @@ void LevelJourney::TapPair(int first, int second)
 {
     TapTile(first);
     TapTile(second);
+}
+
+std::string LevelJourney::RecordedReplay()
+{
+    int clicks = 0;
+    int seconds = 0;
+    return LevelRecorder::Instance().Serialize(clicks, seconds);
 }
 
 std::optional<std::pair<int, int>> LevelJourney::FreePair()

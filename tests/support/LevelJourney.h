@@ -27,6 +27,8 @@ protected:
 
     void TapTile(int index);
     void TapPair(int first, int second);
+    // The replay text of the level being recorded.
+    static std::string RecordedReplay();
     // The board indices of the free pair that lies highest.
     static std::optional<std::pair<int, int>> FreePair();
 

@@ -125,6 +125,8 @@ private:
     void UpdateStarPoint(TileType type);
     void OnScoreUpdate();
     void CheckAfterRemoveTile();
+    // A dead end or no free pair stops the play; it also follows a tile that the wand took alone.
+    void CheckMovesLeft();
     void InviteFriendIfDue();
     void CelebrateClearedBoard();
     void MakeSpecialTiles(TileType awardType, int pairCount, const FacebookFriendData& friendData);

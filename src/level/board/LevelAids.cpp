@@ -134,12 +134,14 @@ void Level::UseMagicWand()
         m_magicWandState = MagicWandState::CanClickAnyTile;
 }
 
-// Half a pair: it counts when the flagged twin follows.
+// Half a pair: it counts when the flagged twin follows. The tile may have been one of the last free pair while its
+// twin lies blocked, and then the board needs a reshuffle now. No friend is looked for, as no pair has been counted.
 void Level::TakeTileWithWand(Tile& tile)
 {
     DropSelection();
     RemoveTile(tile, tile.IsRightFree);
     FlagTile(GetTileHasTheSameType(tile));
+    CheckMovesLeft();
 }
 
 bool Level::OnSelectMagicWandFlagTile(Tile& tile)

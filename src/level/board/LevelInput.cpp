@@ -28,7 +28,9 @@ void Level::OnMouseDown(Vec2 point)
         return;
     }
 
-    LevelScene::Instance()->SetCurrentTileSprite(LevelRenderer::Sizes().s_blankTileSprite);
+    // The selection stays, and so does its face in the preview.
+    if (!m_currentSelectedTile)
+        LevelScene::Instance()->SetCurrentTileSprite(LevelRenderer::Sizes().s_blankTileSprite);
     if (Tile* blocked = FindTileAt(point, true))
         blocked->UnfreeTileTouchedMove();
 }

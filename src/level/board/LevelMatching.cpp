@@ -288,7 +288,13 @@ void Level::CheckAfterRemoveTile()
     InviteFriendIfDue();
     if (GetLeftPairCount() == 0)
         CelebrateClearedBoard();
-    else if (IsNoMove())
+    else
+        CheckMovesLeft();
+}
+
+void Level::CheckMovesLeft()
+{
+    if (IsNoMove())
         LevelManager::Instance().OnDeadLevel();
     else if (!HasFreePair())
         LevelManager::Instance().OnNeedReshuffle();

@@ -26,6 +26,13 @@ Level& CurrentBoard()
     return *LevelManager::Instance().CurrentLevel();
 }
 
+// A replay that waits for a reshuffle goes on without one when a recorded command has given the board a move again.
+void GoOnIfTheBoardMoves()
+{
+    if (CurrentBoard().HasFreePair() && !Vantrel::SceneManager::Instance().HasPopUpScene())
+        LevelManager::Instance().ResumeLevel();
+}
+
 } // namespace
 
 std::string CommandInit::Serialize() const
@@ -126,8 +133,7 @@ void CommandMakeFriendTile::Run() const
 
     // In the recording the friend came before the search for a move, and may have passed the wand's flag to a free
     // tile.
-    if (CurrentBoard().HasFreePair() && !Vantrel::SceneManager::Instance().HasPopUpScene())
-        LevelManager::Instance().ResumeLevel();
+    GoOnIfTheBoardMoves();
 }
 
 template <>
@@ -141,6 +147,9 @@ template <>
 void CommandUndo::Run() const
 {
     CurrentBoard().Undo();
+    // Games recorded while the wand's first tile was followed by no search for a move may hold an undo where play
+    // stood still for want of a free pair.
+    GoOnIfTheBoardMoves();
 }
 
 template <>
