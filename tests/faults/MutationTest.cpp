@@ -137,9 +137,7 @@ private:
     void LaunchAtTheGate()
     {
         Launch();
-        int level = 0;
-        while (DataMgr::Instance().Level(level).city < kGatedCity)
-            ++level;
+        const int level = FirstLevelOf(kGatedCity);
         Quit();
         LaunchAtLevel(level);
         FinishTutorials();

@@ -27,6 +27,7 @@
 #include "sdk/local/Stage.h"
 #include "support/DataUpdate.h"
 #include "support/LevelJourney.h"
+#include "support/PlayerSetup.h"
 #include "support/ScriptedServers.h"
 
 using engine::Json;
@@ -378,6 +379,75 @@ TEST_F(OnlineJourney, SecondDeviceGetsTheProgressOfTheSameSocialAccount)
     EXPECT_EQ(LevelUnlocked(), 3);
     EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().BestScore(2), 102);
     EXPECT_EQ(Coins(), coins);
+}
+
+// A phone, a tablet and a fresh install of one account meet two gates, and each device in turn is ahead or behind.
+TEST_F(OnlineJourney, EveryDeviceOfAnAccountWaitsAtAGateForTheTimeThatThePlayerWasGiven)
+{
+    constexpr int kGate = 2;
+    constexpr int kNextGate = 4;
+    const auto passLevelsUpTo = [](int frontier) {
+        for (int level = LevelUnlocked(); level < frontier; ++level)
+            CurrentAccount().mPlayerLevelInfo().UpdateLevel(level, 100, DataMgr::Instance().PairsCount(level));
+        CurrentAccount().Save(SaveMask::All);
+    };
+    const auto cities = []() -> CityUnlockInfo& { return CurrentAccount().mCityUnlockInfo(); };
+    const auto onDevice = [this](std::string_view name, bool isOnline) {
+        m_options.isOffline = !isOnline;
+        SwitchToDevice(name);
+        WaitFor("StartScene");
+        if (isOnline)
+        {
+            ASSERT_EQ(LogIn(), "ok");
+        }
+    };
+    const auto expectClosedUntil = [&](int city, engine::DateTime opening) {
+        EXPECT_EQ(cities().NextCityUnlockTime(), opening);
+        EXPECT_FALSE(cities().CanCityUnlock(city));
+        EXPECT_EQ(PlayerOnServer()["nextCityUnlockTime"].AsLong(), opening.Ticks());
+    };
+
+    ToTitle();
+    BecomeGuestAtLevel(FirstLevelOf(kGate) - 1);
+    ConnectAs("Ann Lee");
+    SwitchToDevice("tablet");
+    ConnectAs("Ann Lee");
+
+    // The tablet reaches the gate offline, an hour before the phone does.
+    onDevice("tablet", false);
+    passLevelsUpTo(FirstLevelOf(kGate));
+    const engine::DateTime opening = cities().NextCityUnlockTime();
+    Drive().Skip(kHour);
+    onDevice("data", true);
+    passLevelsUpTo(FirstLevelOf(kGate));
+    HttpClient::SyncData(CurrentAccount(), {}, {}, false);
+    WaitForReplies();
+    EXPECT_GT(cities().NextCityUnlockTime(), opening);
+
+    onDevice("tablet", true);
+    expectClosedUntil(kGate, opening);
+    onDevice("data", true);
+    expectClosedUntil(kGate, opening);
+    // A fresh install has begun no wait of its own.
+    m_options.isOffline = false;
+    SwitchToDevice("reinstall");
+    ConnectAs("Ann Lee");
+    ToTitle();
+    ASSERT_EQ(LogIn(), "ok");
+    expectClosedUntil(kGate, opening);
+
+    // Offline, the tablet waits its time out and goes on to the next gate; the phone knows only the first.
+    onDevice("tablet", false);
+    Drive().Skip(DataMgr::Instance().City(kGate).unlockHour * kHour);
+    cities().UnlockNewCity(kGate, false);
+    ASSERT_EQ(cities().CityUnlocked(), kGate);
+    passLevelsUpTo(FirstLevelOf(kNextGate));
+    const engine::DateTime nextOpening = cities().NextCityUnlockTime();
+
+    onDevice("tablet", true);
+    expectClosedUntil(kNextGate, nextOpening);
+    onDevice("data", true);
+    expectClosedUntil(kNextGate, nextOpening);
 }
 
 TEST_F(OnlineJourney, GuestWithProgressIsAskedBeforeAnotherGameReplacesIt)

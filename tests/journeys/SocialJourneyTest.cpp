@@ -45,14 +45,6 @@ constexpr int kSomeLevel = 5;
 constexpr int kGatedCity = 2;
 constexpr double kDay = 24 * 3600;
 
-int FirstLevelOf(int city)
-{
-    int level = 0;
-    while (DataMgr::Instance().Level(level).city < city)
-        ++level;
-    return level;
-}
-
 class SocialJourney : public MapJourney
 {
 protected:

@@ -11,6 +11,14 @@
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
 
+int FirstLevelOf(int city)
+{
+    int level = 0;
+    while (DataMgr::Instance().Level(level).city < city)
+        ++level;
+    return level;
+}
+
 void WinLevelsBelow(int level)
 {
     const DataMgr& tables = DataMgr::Instance();

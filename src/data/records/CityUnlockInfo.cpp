@@ -1,6 +1,7 @@
 #include "data/records/CityUnlockInfo.h"
 
 #include "data/JsonReaders.h"
+#include "data/records/PlayerLevelInfo.h"
 #include "data/save/PrefStoreExtend.h"
 #include "data/tables/DataMgr.h"
 #include "engine/formats/Strings.h"
@@ -39,7 +40,7 @@ void AddTickets(std::vector<std::string>& senders, const Json& facebookIds)
 
 } // namespace
 
-CityUnlockInfo::CityUnlockInfo()
+CityUnlockInfo::CityUnlockInfo(const PlayerLevelInfo& levels) : m_levels(levels)
 {
     SetCityUnlocked(0);
     SetNextCityUnlockTime(Clock::Instance().Now());
@@ -125,8 +126,29 @@ void CityUnlockInfo::Merge(const Json& json)
     if (city && DataMgr::Instance().HasCity(*city))
         SetCityUnlocked(std::max(CityUnlocked(), *city));
     if (unlockTicks)
-        SetNextCityUnlockTime(std::min(NextCityUnlockTime(), DateTime(*unlockTicks)));
+        SetNextCityUnlockTime(MergedOpening(DateTime(*unlockTicks), json.TryInt("levelUnlocked")));
     m_unlockFriendMap = std::move(tickets);
+}
+
+bool CityUnlockInfo::IsGateClosedAt(int frontier) const
+{
+    const DataMgr& tables = DataMgr::Instance();
+    return tables.HasLevel(frontier) && tables.Level(frontier).city > CityUnlocked();
+}
+
+// A time counts only for a gate that is still closed, and the device's own only once the device has reached that gate
+// itself: a fresh record's time, or one left from a gate that has opened since, would open the gate at once.
+DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int> serverFrontier) const
+{
+    const bool isWaitingHere = IsGateClosedAt(m_levels.LevelUnlocked());
+    // A reply without the frontier speaks of the gate at which the player waits.
+    const bool isWaitingThere =
+        !serverFrontier || !DataMgr::Instance().HasLevel(*serverFrontier) || IsGateClosedAt(*serverFrontier);
+    if (isWaitingHere && !isWaitingThere)
+        return NextCityUnlockTime();
+    if (isWaitingThere && !isWaitingHere)
+        return serverOpening;
+    return std::min(NextCityUnlockTime(), serverOpening);
 }
 
 void CityUnlockInfo::Save(const std::string& uidString) const

@@ -5,7 +5,10 @@
 #include "engine/platform/DateTime.h"
 
 #include <map>
+#include <optional>
 #include <vector>
+
+class PlayerLevelInfo;
 
 // The highest open city, and the wait and the friends' tickets that open a gated one.
 class CityUnlockInfo final : public AccountRecord
@@ -16,7 +19,8 @@ public:
     // By city, the friends who sent a ticket, in the order of arrival.
     using Tickets = std::map<int, std::vector<std::string>>;
 
-    CityUnlockInfo();
+    // The levels tell at which gate, if any, the device itself stands.
+    explicit CityUnlockInfo(const PlayerLevelInfo& levels);
 
     int CityUnlocked() const;
     void SetCityUnlocked(int city);
@@ -43,6 +47,10 @@ public:
 
 private:
     void Merge(const engine::Json& json) override;
+    bool IsGateClosedAt(int frontier) const;
+    engine::DateTime MergedOpening(engine::DateTime serverOpening, std::optional<int> serverFrontier) const;
+
+    const PlayerLevelInfo& m_levels;
 
     SecretJson m_secretJson{SecretJson::Type::Object};
     Tickets m_unlockFriendMap;

@@ -41,7 +41,8 @@ struct LocalAccount::Records
                 {SaveMask::PlayerAnalyticsInfo, &statistics}};
     }
 
-    // The cities come before the levels: unlocking the missions by level draws one for the open city.
+    // The cities come before the levels: unlocking the missions by level draws one for the open city, and a gate's
+    // time depends on whether the device had reached that gate before this merge.
     std::vector<AccountRecord*> InMergeOrder()
     {
         return {&identity, &player,          &cities,       &levels, &friends,
@@ -51,7 +52,7 @@ struct LocalAccount::Records
     AccountBaseInfo identity;
     PlayerBaseInfo player;
     PlayerLevelInfo levels;
-    CityUnlockInfo cities;
+    CityUnlockInfo cities{levels};
     FriendLevelInfo friends;
     PlayerItems items;
     PlayerMissionInfo missions;
