@@ -31,6 +31,14 @@ std::vector<int> Ints(const Json& array)
     return numbers;
 }
 
+std::vector<std::int64_t> Longs(const Json& array)
+{
+    std::vector<std::int64_t> numbers;
+    for (const Json& item : array.Items())
+        numbers.push_back(item.AsLong());
+    return numbers;
+}
+
 std::vector<std::string> Texts(const Json& array)
 {
     std::vector<std::string> texts;

@@ -17,6 +17,7 @@ std::optional<std::int64_t> OptionalLong(const engine::Json& object, std::string
 engine::Json OptionalArray(const engine::Json& object, std::string_view key);
 
 std::vector<int> Ints(const engine::Json& array);
+std::vector<std::int64_t> Longs(const engine::Json& array);
 std::vector<std::string> Texts(const engine::Json& array);
 
 // For saved counts, which the game adds to and multiplies: one that no play could reach is damage.

@@ -316,6 +316,20 @@ TEST_F(RecordsTest, AnAchievementIsAnnouncedOnceAndOnlyWhenEarnedHere)
     EXPECT_THAT(announced, ElementsAre("40001", quick.Id));
 }
 
+TEST_F(RecordsTest, AchievementProgressBeyondThirtyTwoBitsIsMergedAndSentBackWhole)
+{
+    constexpr std::int64_t kLarge = 5'000'000'000;
+    const std::int64_t noSuchNumber = std::numeric_limits<std::int64_t>::max();
+    EXPECT_TRUE(
+        achievements.FromJson(Json::Object({{"achievementData", Json::Array({1, kLarge, noSuchNumber, 7, 2, 3})}})));
+    EXPECT_EQ(achievements.GetAchievementProgress("40001"), kLarge);
+    EXPECT_TRUE(achievements.GetAchievementCompleteFlag("40001"));
+    EXPECT_EQ(achievements.GetAchievementProgress("40002"), 3);
+
+    achievements.FromJson(Json::Object({{"achievementData", Json::Array({1, kLarge - 1})}}));
+    EXPECT_EQ(achievements.ToJson(), Json::Array({1, kLarge})) << "the server was behind";
+}
+
 TEST_F(RecordsTest, TheJournalListsItsOrdersByState)
 {
     ConsumeInfo& journal = account.mConsumeInfo();

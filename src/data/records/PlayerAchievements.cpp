@@ -39,9 +39,9 @@ PlayerAchievements::PlayerAchievements()
     }
 }
 
-int PlayerAchievements::GetAchievementProgress(const std::string& id) const
+std::int64_t PlayerAchievements::GetAchievementProgress(const std::string& id) const
 {
-    return static_cast<int>(m_achievementsData.Get(ProgressName(id)));
+    return m_achievementsData.Get(ProgressName(id));
 }
 
 bool PlayerAchievements::GetAchievementCompleteFlag(const std::string& id) const
@@ -119,20 +119,20 @@ Json PlayerAchievements::ToJson()
 
 void PlayerAchievements::Merge(const Json& json)
 {
-    const std::vector<int> pairs = JsonReaders::Ints(JsonReaders::OptionalArray(json, "achievementData"));
+    const std::vector<std::int64_t> pairs = JsonReaders::Longs(JsonReaders::OptionalArray(json, "achievementData"));
     if (pairs.size() % 2 != 0)
         throw engine::JsonError("an achievement has no progress");
 
     for (std::size_t i = 0; i < pairs.size(); i += 2)
     {
-        if (const std::int64_t id = kIdBase + pairs[i]; std::in_range<int>(id))
-            MergeProgress(std::to_string(id), pairs[i + 1]);
+        if (std::in_range<int>(pairs[i]) && std::in_range<int>(kIdBase + pairs[i]))
+            MergeProgress(std::to_string(kIdBase + pairs[i]), pairs[i + 1]);
     }
 }
 
 // What was earned on another device completes without a toast. Progress without a definition is kept for the data
 // update that brings one.
-void PlayerAchievements::MergeProgress(const std::string& id, int serverProgress)
+void PlayerAchievements::MergeProgress(const std::string& id, std::int64_t serverProgress)
 {
     if (serverProgress < GetAchievementProgress(id))
     {

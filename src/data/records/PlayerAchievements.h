@@ -11,7 +11,7 @@ class PlayerAchievements final : public AccountRecord
 public:
     PlayerAchievements();
 
-    int GetAchievementProgress(const std::string& id) const;
+    std::int64_t GetAchievementProgress(const std::string& id) const;
     bool GetAchievementCompleteFlag(const std::string& id) const;
 
     void SetAchievementProgress(const std::string& id, int progress);
@@ -33,7 +33,7 @@ public:
 
 private:
     void Merge(const engine::Json& json) override;
-    void MergeProgress(const std::string& id, int serverProgress);
+    void MergeProgress(const std::string& id, std::int64_t serverProgress);
     void Advance(const Achievement& definition, std::int64_t progress);
     void StoreProgress(const std::string& id, std::int64_t progress);
 
