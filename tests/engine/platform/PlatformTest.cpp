@@ -57,10 +57,25 @@ TEST(Device, OpensOnlyWebAddresses)
 {
     Device device;
     std::vector<std::string> opened;
-    device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb", "https://a.example/?q=1"})
-        device.OpenUrl(url);
-    EXPECT_THAT(opened, ElementsAre("https://a.example/?q=1"));
+    device.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb"})
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+    EXPECT_TRUE(device.OpenUrl("https://a.example/?q=1"));
+    EXPECT_TRUE(device.OpenFile("/opt/game's content/Help/index.html", "English"));
+    EXPECT_THAT(opened,
+                ElementsAre("https://a.example/?q=1", "file:///opt/game%27s%20content/Help/index.html#English"));
+}
+
+TEST(Device, SaysWhenNoBrowserStarts)
+{
+    Device device;
+    device.SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(device.OpenUrl("https://a.example/"));
+    EXPECT_FALSE(device.OpenFile("/a/page.html"));
+    EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://a.example/", "file:///a/page.html"));
 }
 
 class PrefsTest : public testing::Test
