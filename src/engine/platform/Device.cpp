@@ -149,8 +149,14 @@ bool Device::OpenInBrowser(const std::string& url)
 {
     std::string program = "xdg-open";
     char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    // The browser may outlive the game, and must not keep its files and sockets open: the services' port among them.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t starter = 0;
-    if (const int error = posix_spawnp(&starter, program.c_str(), nullptr, nullptr, arguments, environ); error != 0)
+    const int error = posix_spawnp(&starter, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
     {
         Log::Error(fmt::format("cannot open {}: {} cannot be started: {}", url, program, std::strerror(error)));
         return false;

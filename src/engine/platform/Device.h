@@ -78,7 +78,8 @@ public:
     bool OpenFile(const std::filesystem::path& file, std::string_view fragment = {});
     void SetUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
-    // Starts the desktop's browser, without a shell.
+    // Starts the desktop's browser, without a shell. False when the desktop says within two seconds that it could not;
+    // the game stands still until then.
     static bool OpenInBrowser(const std::string& url);
 
 private:
