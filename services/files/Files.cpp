@@ -17,22 +17,6 @@ constexpr std::string_view kPortraits = "portraits/";
 constexpr std::string_view kPacks = "packs/";
 constexpr std::string_view kConfiguration = "rc.json";
 
-constexpr const char* kHelpPage = R"(<!doctype html>
-<html lang="en">
-<meta charset="utf-8">
-<title>Tessorin Pelmuk: help</title>
-<body style="max-width: 38em; margin: 3em auto; font: 18px/1.5 sans-serif; background: #fff6df; color: #5b3416">
-<h1>Tessorin Pelmuk</h1>
-<p>Tap two free tiles with the same face to remove them. A tile is free when nothing lies on it and its left or its
-right side is open. Clear enough pairs before the time is up to win a star; clear them all for three.</p>
-<p>A hint costs ten seconds. Starting a level takes a life, winning gives it back, and a lost one returns after
-thirty minutes.</p>
-<p>A locked city opens with three friends' tickets, after a wait, or for coins.</p>
-<p>Your account, coins and friends are kept by services that run on this computer. No real money is ever charged.</p>
-</body>
-</html>
-)";
-
 std::string FileUrl(const Context& context, std::string_view name)
 {
     return fmt::format("{}files/{}", context.address, name);
@@ -58,8 +42,9 @@ HttpResponse ServeFrom(const std::filesystem::path& folder, std::string_view nam
 
 HttpResponse ServeFile(Context& context, std::string_view name, const std::string&)
 {
+    // The content build makes the page, and the game shows the same file when it has no services.
     if (name == kHelp)
-        return {.contentType = "text/html; charset=utf-8", .body = kHelpPage};
+        return ServeFrom(context.contentDir / "Help", "index.html", "text/html; charset=utf-8");
     if (name.starts_with(kPortraits))
         return ServeFrom(context.contentDir / "Services/Portraits", name.substr(kPortraits.size()), "image/png");
     if (name.starts_with(kPacks))

@@ -3,10 +3,11 @@
 #include "data/records/AccountBaseInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Label.h"
-#include "framework/Settings.h"
 #include "framework/text/TextData.h"
+#include "framework/ui/Dialogs.h"
 #include "online/platform/AppCenter.h"
 #include "shell/SoundSwitches.h"
 
@@ -34,9 +35,25 @@ void SettingScene::Enter(const SceneData& data)
 
 void SettingScene::OnHelp()
 {
-    // The device refuses anything but a web address, and the built-in page then stands in for the server's.
+    // The services' page and the copy that comes with the game both hold every language, chosen after "#".
+    const std::string language(TextData::SupportedLanguages.at(TextData::Instance().CurrentLanguageIndex()));
+    const std::optional<std::string> notice = OstCommon::AppCenter::Instance().CurrentServer().TryString("noticeUrl");
     engine::Device& device = engine::Device::Instance();
-    const std::optional<std::string> page = OstCommon::AppCenter::Instance().CurrentServer().TryString("noticeUrl");
-    if (!page || !device.OpenUrl(*page))
-        device.OpenUrl(Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html");
+
+    // An address of any other kind from the server is refused, and the copy stands in for it.
+    bool isOpened = false;
+    std::string page;
+    if (notice && engine::Device::IsWebAddress(*notice))
+    {
+        page = notice->find('#') == std::string::npos ? *notice + "#" + language : *notice;
+        isOpened = device.OpenUrl(page);
+    }
+    else
+    {
+        const std::filesystem::path copy = engine::Resources::Instance().ContentFolder() / "Help/index.html";
+        page = engine::Device::FileUrl(copy, language);
+        isOpened = device.OpenFile(copy, language);
+    }
+    if (!isOpened)
+        UIUtils::ShowMessageBox(Text("help_no_browser", page));
 }

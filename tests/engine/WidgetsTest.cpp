@@ -176,6 +176,9 @@ TEST_F(Widgets, TextWrapsThenShrinksThenOverflowsOrIsCut)
     EXPECT_EQ(fit("one two three", {160, 400}).lines.size(), 2u);
     EXPECT_EQ(fit("one two three", {160, 400}).fontSize, 40);
     EXPECT_EQ(fit("一二，", {85, 400}).lines.back().text, U"二，");
+    EXPECT_EQ(fit("file:///a/page", {125, 400}).lines.back().text, U"a/page");
+    EXPECT_EQ(fit("file:///a/page", {125, 400}).fontSize, 40);
+    EXPECT_EQ(fit("x 1/2", {70, 400}).lines.back().text, U"1/2");
     EXPECT_LT(fit("Unbreakable", {150, 400}).fontSize, 40);
     EXPECT_FALSE(fit("Unbreakable", {150, 400}).overflows);
     EXPECT_TRUE(fit("far too many words for a small box", {100, 40}).overflows);

@@ -179,6 +179,8 @@ protected:
         Try("txt_content", Listed("pay_success_info invite_reward_tip", 1500, 12500));
         Try("txt_content", Listed("level_unavailable facebook_login_failed facebook_login_failed_with_message",
                                   "level120", "the connection timed out"));
+        Try("txt_content",
+            Listed("help_no_browser", "file:///usr/share/games/tessorin/content/Help/index.html#English"));
         Show("MessageBoxTwoButton", {{"content", Text("facebook_login_loss_local_profile")}});
         Try("txt_content", Listed("app_get_new_version download_info", 12.5));
         Try("str_confirm", Listed("download"));

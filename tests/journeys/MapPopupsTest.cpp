@@ -6,7 +6,9 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemType.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Widgets.h"
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
@@ -260,7 +262,7 @@ TEST_F(MapPopups, TrophiesAreToastedInTurnAndStandInTheirRoom)
     Shot("trophies_end");
 }
 
-TEST_F(MapPopups, HelpOpensOnlyAWebAddress)
+TEST_F(MapPopups, HelpOpensAWebAddressOrTheShippedPage)
 {
     LaunchOnMap(kLevel);
     Tap("btn_set");
@@ -269,15 +271,29 @@ TEST_F(MapPopups, HelpOpensOnlyAWebAddress)
     EXPECT_TRUE(IsVisible("img_sound_off"));
     Shot("settings");
 
-    for (const char* server : {R"({"noticeUrl": "https://help.example/"})", R"({"noticeUrl": "file:///etc/passwd"})",
-                               R"({"noticeUrl": 7})", "{}"})
+    for (const char* server :
+         {R"({"noticeUrl": "https://help.example/"})", R"({"noticeUrl": "https://help.example/#top"})",
+          R"({"noticeUrl": "file:///etc/passwd"})", R"({"noticeUrl": 7})", "{}"})
     {
         OstCommon::AppCenter::Instance().SetCurrentServer(*engine::Json::Parse(server));
         Tap("btn_help");
     }
-    const std::string builtIn = Settings::Instance().Text("contentServerUrl") + "/cdn/help/index.html";
+    const std::filesystem::path shipped = engine::Resources::Instance().ContentFolder() / "Help/index.html";
+    const std::string shippedPage = "file://" + std::filesystem::absolute(shipped).string() + "#English";
     EXPECT_THAT(engine::Device::Instance().OpenedUrls(),
-                ElementsAre("https://help.example/", builtIn, builtIn, builtIn));
+                ElementsAre("https://help.example/#English", "https://help.example/#top", shippedPage, shippedPage,
+                            shippedPage));
+    EXPECT_THAT(engine::ReadFile(shipped).value_or(""), testing::HasSubstr(R"(<section id="English")"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SettingScene"});
+
+    // Without a browser the player is told where the page is.
+    engine::Device::Instance().SetUrlOpener([](const std::string&) { return false; });
+    Tap("btn_help");
+    WaitFor("MessageBox");
+    EXPECT_EQ(TextOf("txt_content"), "No web browser could be started. Open the help page yourself: " + shippedPage);
+    Shot("help_without_browser");
+    Tap("btn_confirm");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SettingScene"});
 }
 
 } // namespace

@@ -541,8 +541,9 @@ TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
     EXPECT_EQ(Data(ann, "consumeBucks", R"({"id": 10004, "subId": 0, "oid": "after"})")["bucks"].AsInt(), coins - 1);
 
     EXPECT_EQ(Fetch(HttpRequest::Get(Url("files/packs/..%2Fservices.db"))).status, 404);
-    EXPECT_THAT(Fetch(HttpRequest::Get(appStart()["servers"][0]["noticeUrl"].AsString())).body,
-                HasSubstr("free tiles"));
+    // The help page is the one that the game shows without services.
+    const std::string helpPage = ReadFile(Resources::Instance().ContentFolder() / "Help/index.html").value();
+    EXPECT_EQ(Fetch(HttpRequest::Get(appStart()["servers"][0]["noticeUrl"].AsString())).body, helpPage);
 }
 
 } // namespace

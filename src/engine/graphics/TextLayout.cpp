@@ -20,12 +20,14 @@ bool IsIdeographic(char32_t c)
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-// After a space or a hyphen, and between ideographs unless the second is closing punctuation.
+// After a space or a hyphen, after a slash unless a digit follows (so that an address wraps, but not a fraction), and
+// between ideographs unless the second is closing punctuation.
 bool MayBreakBetween(char32_t before, char32_t after)
 {
     if (std::u32string_view(U" ，。！？：；、）」”…!?:;%").find(after) != std::u32string_view::npos)
         return false;
-    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+    const bool isAfterSlash = before == '/' && (after < '0' || after > '9');
+    return before == ' ' || before == '-' || isAfterSlash || IsIdeographic(before) || IsIdeographic(after);
 }
 
 TextLayout::Line Measured(std::u32string_view text, float fontSize)

@@ -3,16 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Strings.h"
+#include "engine/formats/Url.h"
 #include "engine/platform/Files.h"
 
-#include <SDL_error.h>
-#include <SDL_misc.h>
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace engine
 {
@@ -47,12 +51,9 @@ std::string_view SystemLocale()
     return "C";
 }
 
-bool IsWebAddress(std::string_view url)
-{
-    const std::string lower = ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
-           std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-}
+// A browser that fails to start says so at once; one that starts may hold its starter until it is closed.
+constexpr auto kBrowserStartTime = std::chrono::seconds(2);
+constexpr auto kBrowserPoll = std::chrono::milliseconds(20);
 } // namespace
 
 Device::Device()
@@ -110,23 +111,75 @@ const std::string& Device::UniqueIdentifier()
     return m_uniqueIdentifier;
 }
 
-bool Device::OpenUrl(const std::string& url)
+bool Device::IsWebAddress(std::string_view url)
 {
-    if (!IsWebAddress(url))
-    {
-        Log::Error("refused to open an address that is neither http nor https");
-        return false;
-    }
-    m_openedUrls.push_back(url);
-    if (m_urlOpener)
-        m_urlOpener(url);
-    return true;
+    const std::string lower = ToLower(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
-void Device::OpenInBrowser(const std::string& url)
+std::string Device::FileUrl(const fs::path& file, std::string_view fragment)
 {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Error(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+    std::string url = "file://";
+    for (const fs::path& part : fs::absolute(file).lexically_normal().relative_path())
+        url += "/" + Url::Escape(part.string());
+    return fragment.empty() ? url : url + "#" + Url::Escape(fragment);
+}
+
+bool Device::OpenUrl(const std::string& url)
+{
+    if (IsWebAddress(url))
+        return Show(url);
+    Log::Error("refused to open an address that is neither http nor https");
+    return false;
+}
+
+bool Device::OpenFile(const fs::path& file, std::string_view fragment)
+{
+    return Show(FileUrl(file, fragment));
+}
+
+bool Device::Show(const std::string& url)
+{
+    m_openedUrls.push_back(url);
+    return !m_urlOpener || m_urlOpener(url);
+}
+
+bool Device::OpenInBrowser(const std::string& url)
+{
+    std::string program = "xdg-open";
+    char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    // The browser may outlive the game, and must not keep its files and sockets open: the services' port among them.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t starter = 0;
+    const int error = posix_spawnp(&starter, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+    {
+        Log::Error(fmt::format("cannot open {}: {} cannot be started: {}", url, program, std::strerror(error)));
+        return false;
+    }
+
+    for (auto waited = decltype(kBrowserPoll)(0); waited < kBrowserStartTime; waited += kBrowserPoll)
+    {
+        int status = 0;
+        const pid_t ended = waitpid(starter, &status, WNOHANG);
+        if (ended < 0)
+            return true;
+        if (ended == starter)
+        {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                return true;
+            Log::Error(fmt::format("cannot open {}: {} found no browser to start", url, program));
+            return false;
+        }
+        std::this_thread::sleep_for(kBrowserPoll);
+    }
+    // The browser is running; its starter is collected when it ends, without holding up the game.
+    std::thread([starter] { waitpid(starter, nullptr, 0); }).detach();
+    return true;
 }
 
 } // namespace engine

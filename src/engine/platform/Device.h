@@ -34,7 +34,8 @@ struct ScreenInfo
 class Device : public Service<Device>
 {
 public:
-    using UrlOpener = std::function<void(const std::string& url)>;
+    // Tells whether a browser could be started.
+    using UrlOpener = std::function<bool(const std::string& url)>;
 
     // Keeps its files in a temporary folder that goes with it.
     Device();
@@ -65,14 +66,25 @@ public:
     bool IsReachable() const { return m_isReachable; }
     void SetReachable(bool isReachable) { m_isReachable = isReachable; }
 
-    // Shows a web address outside the game; any other kind of address is refused. Without an opener the address is
-    // only recorded, so that no test starts a browser.
+    static bool IsWebAddress(std::string_view url);
+    // The address of a local file, with a fragment after "#" unless it is empty.
+    static std::string FileUrl(const std::filesystem::path& file, std::string_view fragment = {});
+
+    // Shows a web address outside the game; any other kind of address is refused. False when it is refused or no
+    // browser could be started. Without an opener the address is only recorded, so that no test starts a browser.
     bool OpenUrl(const std::string& url);
+    // Shows a file of the game's own as a page outside the game, as OpenUrl does; its address is made here, so that
+    // no address from outside can name a file.
+    bool OpenFile(const std::filesystem::path& file, std::string_view fragment = {});
     void SetUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
-    static void OpenInBrowser(const std::string& url);
+    // Starts the desktop's browser, without a shell. False when the desktop says within two seconds that it could not;
+    // the game stands still until then.
+    static bool OpenInBrowser(const std::string& url);
 
 private:
+    bool Show(const std::string& url);
+
     std::filesystem::path m_persistentDataPath;
     bool m_ownsDataFolder = false;
     ScreenInfo m_screen;

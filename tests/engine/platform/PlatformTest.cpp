@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "support/Command.h"
 #include "support/DeviceZone.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -72,10 +74,53 @@ TEST(Device, OpensOnlyWebAddresses)
 {
     Device device;
     std::vector<std::string> opened;
-    device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb", "https://a.example/?q=1"})
-        device.OpenUrl(url);
-    EXPECT_THAT(opened, ElementsAre("https://a.example/?q=1"));
+    device.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb"})
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+    EXPECT_TRUE(device.OpenUrl("https://a.example/?q=1"));
+    EXPECT_TRUE(device.OpenFile("/opt/game's content/Help/index.html", "English"));
+    EXPECT_THAT(opened,
+                ElementsAre("https://a.example/?q=1", "file:///opt/game%27s%20content/Help/index.html#English"));
+}
+
+TEST(Device, SaysWhenNoBrowserStarts)
+{
+    Device device;
+    device.SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(device.OpenUrl("https://a.example/"));
+    EXPECT_FALSE(device.OpenFile("/a/page.html"));
+    EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://a.example/", "file:///a/page.html"));
+}
+
+// The desktop's starter, played by a script on the PATH that records what it was given.
+TEST(Device, StartsTheBrowserWithTheAddressAloneAndTellsWhetherItCould)
+{
+    const TempDir folder;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    const auto starter = [&](std::string_view script) {
+        ASSERT_FALSE(ReplaceFile(folder / "xdg-open", "#!/bin/sh\n" + std::string(script)));
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    // Left open on purpose: the browser must not keep it, as it must not keep the services' port.
+    constexpr int kGamesFile = 77;
+    dup2(STDIN_FILENO, kGamesFile);
+
+    const bool withoutStarter = Device::OpenInBrowser("https://a.example/");
+    starter("exit 3\n");
+    const bool withoutBrowser = Device::OpenInBrowser("https://a.example/");
+    starter("echo \"$1\" > \"$0.url\"; [ -e /proc/$$/fd/77 ] && echo kept > \"$0.url\"; exit 0\n");
+    const bool withBrowser = Device::OpenInBrowser("file:///a/b c.html#English");
+    setenv("PATH", path.c_str(), 1);
+    close(kGamesFile);
+
+    EXPECT_FALSE(withoutStarter);
+    EXPECT_FALSE(withoutBrowser);
+    EXPECT_TRUE(withBrowser);
+    EXPECT_EQ(ReadFile(folder / "xdg-open.url"), "file:///a/b c.html#English\n");
 }
 
 class PrefsTest : public testing::Test
