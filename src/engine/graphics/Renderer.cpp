@@ -215,14 +215,16 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
 
     const float magnification = size.y * m_windowScale / (quad.part.Height() * static_cast<float>(picture.Height()));
     const bool isHalved = !quad.isPiece && magnification < kHalfResolutionScale;
-    const bool isTurnedHere = m_isSoftware && m_windowScale == 1 && quad.isQuickTurn && !isUpright;
+    // Not a part, such as a piece of a sliced picture, whose filtering must not reach beyond it.
+    const bool isTurnedHere =
+        m_isSoftware && m_windowScale == 1 && quad.isQuickTurn && !isUpright && quad.part == Rect{{0, 0}, {1, 1}};
     Picture::Texture& texture = TextureOf(picture, quad.material, isHalved, isTurnedHere);
     if (texture.unpacking && (m_frame == Frame::Still || quad.tint.a >= 1))
         m_missing.push_back(texture.unpacking);
     if (!texture.texture || !m_missing.empty())
         return;
-    if (isTurnedHere && texture.width > 1 && texture.height > 1)
-        return DrawTurned(texture, quad);
+    if (isTurnedHere && DrawTurned(texture, quad))
+        return;
     SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
 
     // Text is sharpest on whole pixels, and the software renderer knows no others.
@@ -296,7 +298,7 @@ SDL_Texture* Renderer::Resized(Picture::Texture& slot, int width, int height)
     return copy;
 }
 
-void Renderer::DrawTurned(Picture::Texture& slot, const Quad& quad)
+bool Renderer::DrawTurned(Picture::Texture& slot, const Quad& quad)
 {
     const int screenWidth = Nearest(m_screenSize.x);
     const int screenHeight = Nearest(m_screenSize.y);
@@ -307,14 +309,14 @@ void Renderer::DrawTurned(Picture::Texture& slot, const Quad& quad)
     const int top = std::max(0, static_cast<int>(std::floor(m_screenSize.y - box.max.y)));
     const int bottom = std::min(screenHeight, static_cast<int>(std::ceil(m_screenSize.y - box.min.y)));
     if (left >= right || top >= bottom)
-        return;
+        return true;
 
     if (!m_turned)
     {
         SDL_Texture* turned = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                                 screenWidth, screenHeight);
         if (!turned)
-            return;
+            return false;
         m_turned = Owned(turned);
         SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
     }
@@ -337,12 +339,12 @@ void Renderer::DrawTurned(Picture::Texture& slot, const Quad& quad)
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(m_turned.get(), &area, &pixels, &pitch) != 0)
-        return;
-    slot.resampling->Into(map, quad.tint, area.w, area.h, static_cast<std::uint32_t*>(pixels),
-                          pitch / static_cast<int>(sizeof(std::uint32_t)));
+        return false;
+    const bool isFilled = slot.resampling->Into(map, quad.tint, area.w, area.h, static_cast<std::uint32_t*>(pixels),
+                                                pitch / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(m_turned.get());
     const SDL_Rect target{left, top, area.w, area.h};
-    SDL_RenderCopy(m_renderer.get(), m_turned.get(), &area, &target);
+    return isFilled && SDL_RenderCopy(m_renderer.get(), m_turned.get(), &area, &target) == 0;
 }
 
 float Renderer::TextDensity(const Transform& toScreen) const

@@ -77,7 +77,8 @@ public:
 private:
     Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved, bool keepsPixels);
     void Upload(const Prepared& prepared, Picture::Texture& slot, bool keepsPixels);
-    void DrawTurned(Picture::Texture& slot, const Quad& quad);
+    // False when it leaves the picture to SDL.
+    bool DrawTurned(Picture::Texture& slot, const Quad& quad);
     SDL_Texture* Resized(Picture::Texture& slot, int width, int height);
     std::shared_ptr<SDL_Texture> Owned(SDL_Texture* texture) const;
 

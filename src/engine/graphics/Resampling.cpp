@@ -104,8 +104,12 @@ Resampling::Resampling(const Bitmap& picture)
 
 bool Resampling::Into(const Map& map, Color tint, int width, int height, std::uint32_t* rows, int pitch) const
 {
+    // Positions in the picture step in 16.16 fixed point.
+    constexpr float kLongest = 1 << 14;
     const int columns = m_width;
-    if (columns < 2 || m_height < 2)
+    const auto isShort = [&](Vec2 step) { return std::abs(step.x) < kLongest && std::abs(step.y) < kLongest; };
+    if (columns < 2 || m_height < 2 || columns > kLongest || m_height > kLongest || !isShort(map.across) ||
+        !isShort(map.down))
         return false;
     const Factors factors = FactorsOf(tint);
     const std::uint32_t* pixels = m_pixels.data();
@@ -125,7 +129,7 @@ bool Resampling::Into(const Map& map, Color tint, int width, int height, std::ui
         NarrowTo(startX, map.across.x, margin, columns - 1 - margin, first, end);
         NarrowTo(startY, map.across.y, margin, m_height - 1 - margin, first, end);
         const int from = static_cast<int>(std::min<double>(first, width));
-        const int to = std::max(from, static_cast<int>(end));
+        const int to = static_cast<int>(std::clamp<double>(end, from, width));
         std::fill(out, out + from, 0);
         std::fill(out + to, out + width, 0);
 

@@ -27,8 +27,8 @@ public:
     };
 
     // Fills rows of straight-alpha ARGB pixels, `pitch` pixels apart, each filtered from the four nearest of the
-    // picture and tinted; those that the picture does not reach are transparent. False for a picture too small to
-    // filter.
+    // picture and tinted; those that the picture does not reach are transparent. False, with nothing filled, for a
+    // picture too small to filter, too large, or shrunk too far.
     bool Into(const Map& map, Color tint, int width, int height, std::uint32_t* rows, int pitch) const;
 
 private:

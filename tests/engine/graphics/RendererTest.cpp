@@ -143,6 +143,13 @@ TEST_F(SoftwareDrawing, APictureTurnedQuicklyNeedsNoCopyAndLooksAsSdlTurnsIt)
         EXPECT_LE(differences.largest, 16) << "quad " << i;
         EXPECT_LE(differences.mean, 3) << "quad " << i;
     }
+
+    // A part of a picture, such as a piece of a sliced one, is left to SDL, since filtering would reach beyond it.
+    Quad part = Shown({137, 91}, 25, orange);
+    part.part = {{0, 0}, {0.5f, 1}};
+    const auto partBySdl = Frame(Glow(), part);
+    part.isQuickTurn = true;
+    EXPECT_TRUE(Frame(Glow(), part) == partBySdl);
 }
 
 } // namespace
