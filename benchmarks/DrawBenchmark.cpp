@@ -98,14 +98,20 @@ void DrawBoardWithBareSdl(benchmark::State& state)
 }
 BENCHMARK(DrawBoardWithBareSdl)->Unit(benchmark::kMillisecond);
 
-// A whole frame on a machine without a graphics card, and what it renders anew although nothing has changed.
-void DrawInSoftware(benchmark::State& state, bool isInLevel, const char* popup)
+// A whole frame on a machine without a graphics card, and what it renders anew although nothing has changed; with a
+// button to tap, a second after the tap.
+void DrawInSoftware(benchmark::State& state, bool isInLevel, const char* popup, const char* button = nullptr)
 {
     BenchGame game(BenchGame::kFullBoardLevel);
     isInLevel ? game.ShowLevel(BenchGame::kFullBoardLevel) : game.ShowMap();
     if (popup)
         Vantrel::SceneManager::Instance().PushScene(popup);
     game.Wait(2);
+    if (button)
+    {
+        game.Tap(button);
+        game.Wait(1);
+    }
 
     const Renderer& renderer = game.Draw();
     const auto renderings = [&] { return Fonts::Instance().Layouts() + renderer.TextureUploads(); };
@@ -119,6 +125,7 @@ BENCHMARK_CAPTURE(DrawInSoftware, map, false, nullptr)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(DrawInSoftware, board, true, nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawInSoftware, shop, false, "ShopScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawInSoftware, wheel, false, "MiniGameScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawInSoftware, wheel_spinning, false, "MiniGameScene", "btn_start")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawInSoftware, pause, true, "LevelPause")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,6 +13,8 @@ struct SDL_Texture;
 namespace engine
 {
 
+class Resampling;
+
 // Something that the renderer can draw. Its pixels are asked for only when it is first drawn, and from then on
 // exist only as textures.
 class Picture
@@ -67,7 +69,8 @@ private:
         int width = 0;
         int height = 0;
         bool isOpaque = false;
-        std::vector<Resized> resized; // by a software renderer
+        std::vector<Resized> resized;           // by a software renderer
+        std::shared_ptr<Resampling> resampling; // of one that a software renderer turns quickly by itself
     };
 
     int m_width;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/Resampling.h"
 #include "engine/ui/Canvas.h"
 
 #include <SDL.h>
@@ -214,10 +215,15 @@ void Renderer::Draw(const Picture& picture, const Quad& quad)
 
     const float magnification = size.y * m_windowScale / (quad.part.Height() * static_cast<float>(picture.Height()));
     const bool isHalved = !quad.isPiece && magnification < kHalfResolutionScale;
-    Picture::Texture& texture = TextureOf(picture, quad.material, isHalved);
+    // Not a part, such as a piece of a sliced picture, whose filtering must not reach beyond it.
+    const bool isTurnedHere =
+        m_isSoftware && m_windowScale == 1 && quad.isQuickTurn && !isUpright && quad.part == Rect{{0, 0}, {1, 1}};
+    Picture::Texture& texture = TextureOf(picture, quad.material, isHalved, isTurnedHere);
     if (texture.unpacking && (m_frame == Frame::Still || quad.tint.a >= 1))
         m_missing.push_back(texture.unpacking);
     if (!texture.texture || !m_missing.empty())
+        return;
+    if (isTurnedHere && DrawTurned(texture, quad))
         return;
     SDL_Rect source = SourceRect(quad.part, texture.width, texture.height);
 
@@ -292,6 +298,55 @@ SDL_Texture* Renderer::Resized(Picture::Texture& slot, int width, int height)
     return copy;
 }
 
+bool Renderer::DrawTurned(Picture::Texture& slot, const Quad& quad)
+{
+    const int screenWidth = Nearest(m_screenSize.x);
+    const int screenHeight = Nearest(m_screenSize.y);
+    // The pixels from the top left that it may cover.
+    const Rect box = quad.toScreen(quad.rect).Intersection(m_clip);
+    const int left = std::max(0, static_cast<int>(std::floor(box.min.x)));
+    const int right = std::min(screenWidth, static_cast<int>(std::ceil(box.max.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(m_screenSize.y - box.max.y)));
+    const int bottom = std::min(screenHeight, static_cast<int>(std::ceil(m_screenSize.y - box.min.y)));
+    if (left >= right || top >= bottom)
+        return true;
+
+    if (!m_turned)
+    {
+        SDL_Texture* turned = SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                                screenWidth, screenHeight);
+        if (!turned)
+            return false;
+        m_turned = Owned(turned);
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    }
+
+    // From screen pixels to the picture's, whose rows run downwards.
+    const Transform toLocal = quad.toScreen.Inverse();
+    const Vec2 perUnit{quad.part.Width() * static_cast<float>(slot.width) / quad.rect.Width(),
+                       -quad.part.Height() * static_cast<float>(slot.height) / quad.rect.Height()};
+    const Vec2 local = toLocal(Vec2{static_cast<float>(left) + 0.5f, m_screenSize.y - static_cast<float>(top) - 0.5f});
+    const Vec2 inPart = quad.part.min + (local - quad.rect.min) * Vec2{quad.part.Width() / quad.rect.Width(),
+                                                                       quad.part.Height() / quad.rect.Height()};
+    const Resampling::Map map{
+        .origin = {inPart.x * static_cast<float>(slot.width) - 0.5f,
+                   (1 - inPart.y) * static_cast<float>(slot.height) - 0.5f},
+        .across = toLocal.xAxis * perUnit,
+        .down = toLocal.yAxis * perUnit * -1,
+    };
+
+    const SDL_Rect area{0, 0, right - left, bottom - top};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_turned.get(), &area, &pixels, &pitch) != 0)
+        return false;
+    const bool isFilled = slot.resampling->Into(map, quad.tint, area.w, area.h, static_cast<std::uint32_t*>(pixels),
+                                                pitch / static_cast<int>(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(m_turned.get());
+    const SDL_Rect target{left, top, area.w, area.h};
+    return isFilled && SDL_RenderCopy(m_renderer.get(), m_turned.get(), &area, &target) == 0;
+}
+
 float Renderer::TextDensity(const Transform& toScreen) const
 {
     const float canvasScale = m_screenSize.y / Canvas::kHeight;
@@ -299,23 +354,28 @@ float Renderer::TextDensity(const Transform& toScreen) const
     return canvasScale * m_windowScale * (isEnlarged ? 1.5f : 1);
 }
 
-Picture::Texture& Renderer::TextureOf(const Picture& picture, Material material, bool isHalved)
+Picture::Texture& Renderer::TextureOf(const Picture& picture, Material material, bool isHalved, bool keepsPixels)
 {
     Picture::Texture& slot = picture.m_textures[static_cast<std::size_t>(material)][isHalved];
     if (slot.width > 0)
+    {
+        // Turned quickly only after it was uploaded for another image.
+        if (keepsPixels && !slot.resampling)
+            slot.resampling = std::make_shared<Resampling>(Prepare(picture.m_source, material, isHalved).bitmap);
         return slot;
+    }
 
     if (!picture.IsLarge())
-        Upload(Prepare(picture.m_source, material, isHalved), slot);
+        Upload(Prepare(picture.m_source, material, isHalved), slot, keepsPixels);
     else if (!slot.unpacking)
         slot.unpacking = std::make_shared<Picture::Unpacking>(
             std::async(std::launch::async, PrepareOnOwnThread, picture.m_source, material, isHalved));
     else if (slot.unpacking->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        Upload(slot.unpacking->bitmap.get(), slot);
+        Upload(slot.unpacking->bitmap.get(), slot, keepsPixels);
     return slot;
 }
 
-void Renderer::Upload(const Prepared& prepared, Picture::Texture& slot)
+void Renderer::Upload(const Prepared& prepared, Picture::Texture& slot, bool keepsPixels)
 {
     const Bitmap& bitmap = prepared.bitmap;
     slot = {.width = bitmap.width, .height = bitmap.height, .isOpaque = prepared.isOpaque};
@@ -328,6 +388,8 @@ void Renderer::Upload(const Prepared& prepared, Picture::Texture& slot)
     ++m_textureUploads;
 
     slot.texture = Owned(texture);
+    if (keepsPixels)
+        slot.resampling = std::make_shared<Resampling>(bitmap);
 }
 
 // A renderer that goes first takes its textures with it.

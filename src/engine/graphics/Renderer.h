@@ -23,6 +23,10 @@ struct Quad
     Color tint;
     Material material = Material::Default;
     bool isPiece = false; // one of several that must meet without a seam
+    // A software renderer may turn it in one pass of its own: SDL scales the whole picture, turns all of it and then
+    // blends it, which costs several times as much. Filtered once where SDL filters twice, it looks the same but
+    // differs a little to the pixel, so that only those who ask for it get it.
+    bool isQuickTurn = false;
 };
 
 // Draws quads into a window, or into memory. Screen points are pixels from the bottom left.
@@ -71,8 +75,10 @@ public:
     };
 
 private:
-    Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved);
-    void Upload(const Prepared& prepared, Picture::Texture& slot);
+    Picture::Texture& TextureOf(const Picture& picture, Material material, bool isHalved, bool keepsPixels);
+    void Upload(const Prepared& prepared, Picture::Texture& slot, bool keepsPixels);
+    // False when it leaves the picture to SDL.
+    bool DrawTurned(Picture::Texture& slot, const Quad& quad);
     SDL_Texture* Resized(Picture::Texture& slot, int width, int height);
     std::shared_ptr<SDL_Texture> Owned(SDL_Texture* texture) const;
 
@@ -82,6 +88,7 @@ private:
     Picture m_white;
     Frame m_frame = Frame::Still;
     std::vector<std::shared_ptr<Picture::Unpacking>> m_missing;
+    std::shared_ptr<SDL_Texture> m_turned; // the screen's size, for pictures turned quickly
     bool m_isSoftware = false;
     float m_windowScale = 1; // of a resized window
     std::size_t m_textureUploads = 0;

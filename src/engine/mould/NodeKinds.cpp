@@ -48,15 +48,17 @@ void ReadImage(Blueprint& node, Attributes& attributes, bool isOptional)
     const Looks looks(attributes);
     const auto fit = attributes.Choice<Image::Fit>("fit", Image::Fit::Stretch,
                                                    {{"inside", Image::Fit::Inside}, {"cover", Image::Fit::Cover}});
+    const bool isQuickTurn = attributes.Flag("quick-turn", false);
     node.sprite = attributes.Picture("sprite");
     if (isOptional && !node.sprite && !looks.color)
         return;
 
     node.size = node.sprite ? node.sprite->Size() : Vec2{};
-    node.makers.push_back([looks, fit, sprite = node.sprite] {
+    node.makers.push_back([looks, fit, isQuickTurn, sprite = node.sprite] {
         Owned<Image> image = looks.Make<Image>();
         image->SetSprite(sprite);
         image->SetFit(fit);
+        image->SetQuickTurn(isQuickTurn);
         return image;
     });
 }

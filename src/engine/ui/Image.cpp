@@ -61,7 +61,11 @@ void Image::SetNativeSize()
 void Image::Draw(Renderer& renderer, const Transform& toScreen, float alpha)
 {
     const Rect rect = GetNode().LocalRect();
-    Quad quad{.rect = rect, .toScreen = toScreen, .tint = Tint(alpha), .material = GetMaterial()};
+    Quad quad{.rect = rect,
+              .toScreen = toScreen,
+              .tint = Tint(alpha),
+              .material = GetMaterial(),
+              .isQuickTurn = m_isQuickTurn};
     if (rect.IsEmpty())
         return;
     if (!GetSprite())

@@ -17,6 +17,8 @@ public:
     };
 
     void SetFit(Fit fit) { m_fit = fit; }
+    // Lets a renderer without a graphics card turn it its own quick way, whose pixels differ a little from SDL's.
+    void SetQuickTurn(bool isQuickTurn) { m_isQuickTurn = isQuickTurn; }
     // Gives the node the sprite's own size.
     void SetNativeSize();
 
@@ -24,6 +26,7 @@ public:
 
 private:
     Fit m_fit = Fit::Stretch;
+    bool m_isQuickTurn = false;
 };
 
 } // namespace engine
