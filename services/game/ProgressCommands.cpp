@@ -126,7 +126,7 @@ Json SyncAchievement(const Call& call)
     for (std::size_t index = 0; index < pairs.Items().size(); index += 2)
         call.database.Execute("INSERT INTO achievements VALUES (?, ?, ?) "
                               "ON CONFLICT DO UPDATE SET progress = max(progress, excluded.progress)",
-                              {call.player.Uid(), pairs[index].AsInt(), pairs[index + 1].AsInt()});
+                              {call.player.Uid(), pairs[index].AsInt(), pairs[index + 1].AsLong()});
     return Json::Object();
 }
 

@@ -14,6 +14,6 @@ std::unique_ptr<Window> OpenGameWindow()
     if (const auto icon = Resources::Instance().Load<Sprite>("Img/Icon/app"))
         window->SetIcon(*icon);
     Mixer::Instance().Open();
-    Device::Instance().SetUrlOpener(Device::OpenInBrowser);
+    Device::Instance().UseDesktopBrowser();
     return window;
 }

@@ -41,19 +41,16 @@ void SettingScene::OnHelp()
     engine::Device& device = engine::Device::Instance();
 
     // An address of any other kind from the server is refused, and the copy stands in for it.
-    bool isOpened = false;
-    std::string page;
-    if (notice && engine::Device::IsWebAddress(*notice))
-    {
+    const bool isNotice = notice && engine::Device::IsWebAddress(*notice);
+    const std::filesystem::path copy = engine::Resources::Instance().ContentFolder() / "Help/index.html";
+    std::string page = engine::Device::FileUrl(copy, language);
+    if (isNotice)
         page = notice->find('#') == std::string::npos ? *notice + "#" + language : *notice;
-        isOpened = device.OpenUrl(page);
-    }
+
+    // The browser may say only some frames later that it could not start, when this screen may have gone.
+    const auto tellNoBrowser = [page] { UIUtils::ShowMessageBox(Text("help_no_browser", page)); };
+    if (isNotice)
+        device.OpenUrl(page, tellNoBrowser);
     else
-    {
-        const std::filesystem::path copy = engine::Resources::Instance().ContentFolder() / "Help/index.html";
-        page = engine::Device::FileUrl(copy, language);
-        isOpened = device.OpenFile(copy, language);
-    }
-    if (!isOpened)
-        UIUtils::ShowMessageBox(Text("help_no_browser", page));
+        device.OpenFile(copy, language, tellNoBrowser);
 }

@@ -330,6 +330,20 @@ TEST_F(RecordsTest, AchievementProgressBeyondThirtyTwoBitsIsMergedAndSentBackWho
     EXPECT_EQ(achievements.ToJson(), Json::Array({1, kLarge})) << "the server was behind";
 }
 
+TEST_F(RecordsTest, AchievementProgressBeyondWhatTheRecordHoldsIsKeptAsItsLargest)
+{
+    constexpr std::int64_t kLargestHeld = (std::int64_t{1} << 62) - 1;
+    achievements.FromJson(
+        Json::Object({{"achievementData", Json::Array({1, std::numeric_limits<std::int64_t>::max(), 2, 3})}}));
+    account.Save(SaveMask::PlayerAchievements);
+    Restart();
+
+    PlayerAchievements& restarted = CurrentAccount().mPlayerAchievements();
+    EXPECT_EQ(restarted.GetAchievementProgress("40001"), kLargestHeld);
+    EXPECT_TRUE(restarted.GetAchievementCompleteFlag("40001"));
+    EXPECT_EQ(restarted.GetAchievementProgress("40002"), 3);
+}
+
 TEST_F(RecordsTest, TheJournalListsItsOrdersByState)
 {
     ConsumeInfo& journal = account.mConsumeInfo();

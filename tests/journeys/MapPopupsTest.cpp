@@ -20,10 +20,13 @@
 #include "online/server/HttpClient.h"
 #include "support/MapJourney.h"
 #include "support/ScriptedServers.h"
+#include "support/StandInBrowserStarter.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace Vantrel;
 using testing::ElementsAre;
@@ -287,13 +290,39 @@ TEST_F(MapPopups, HelpOpensAWebAddressOrTheShippedPage)
     EXPECT_EQ(Popups(), std::vector<std::string>{"SettingScene"});
 
     // Without a browser the player is told where the page is.
-    engine::Device::Instance().SetUrlOpener([](const std::string&) { return false; });
+    engine::Device::Instance().SetUrlOpener([](const std::string&, const engine::Action&) { return false; });
     Tap("btn_help");
     WaitFor("MessageBox");
     EXPECT_EQ(TextOf("txt_content"), "No web browser could be started. Open the help page yourself: " + shippedPage);
     Shot("help_without_browser");
     Tap("btn_confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"SettingScene"});
+}
+
+// A desktop's starter may stay until its browser is closed, or say only later that it found none.
+TEST_F(MapPopups, HelpWaitsForASlowBrowserStarterWithoutHoldingTheGame)
+{
+    const StandInBrowserStarter starter;
+    starter.Write("while [ ! -e \"$0.fail\" ]; do sleep 0.02; done; exit 1\n");
+    LaunchOnMap(kLevel);
+    engine::Device& device = engine::Device::Instance();
+    device.UseDesktopBrowser();
+    Tap("btn_set");
+
+    const auto tapped = std::chrono::steady_clock::now();
+    Tap("btn_help");
+    EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(2)) << "the game stood still";
+    EXPECT_TRUE(device.IsStartingBrowser());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"SettingScene"});
+
+    ASSERT_FALSE(engine::ReplaceFile(starter.Beside(".fail"), ""));
+    WaitUntil("the starter's answer", [&device] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !device.IsStartingBrowser();
+    });
+    WaitFor("MessageBox");
+    EXPECT_THAT(TextOf("txt_content"), testing::StartsWith("No web browser could be started."));
+    Shot("help_after_a_slow_starter");
 }
 
 } // namespace

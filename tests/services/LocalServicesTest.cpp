@@ -303,6 +303,14 @@ TEST_F(LocalServicesTest, ProgressOnlyGrowsAndABadUploadChangesNothing)
     EXPECT_EQ(player["analyticsData"]["timeUpProcess"].AsInt(), 95);
 }
 
+TEST_F(LocalServicesTest, AchievementProgressIsKeptWholeBeyondThirtyTwoBits)
+{
+    const User ann = NewGuest();
+    Data(ann, "syncAchievement", R"({"achievementData": [1, 5000000000, 2, 3]})");
+    Restart();
+    EXPECT_EQ(Data(ann, "refreshPlayerInfo")["achievementData"], Parse("[1, 5000000000, 2, 3]"));
+}
+
 TEST_F(LocalServicesTest, AnOrderCostsTheTablesPriceOnceOrNothing)
 {
     const User ann = NewGuest();

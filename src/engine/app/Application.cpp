@@ -47,6 +47,7 @@ void Application::RunFrame(float seconds, Renderer* renderer)
 {
     Time::Instance().BeginFrame(seconds);
     RunProtected([] { Http::Instance().Poll(); });
+    RunProtected([] { Device::Instance().WatchBrowserStarts(); });
     Input::Instance().BeginFrame();
     RunProtected([] { PointerRouter::Instance().RunFrame(); });
     World::Instance().RunFrame();

@@ -17,7 +17,8 @@ public:
     Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen);
     ~Application();
 
-    // Replies, input, components, routines; then the drawing, if a renderer is given; then the end of the frame.
+    // Replies, browser starts, input, components, routines; then the drawing, if a renderer is given; then the end of
+    // the frame.
     void RunFrame(float seconds, Renderer* renderer = nullptr);
     // Draws the scene as it stands.
     void Draw(Renderer& renderer) { m_painter.Paint(renderer, false); }

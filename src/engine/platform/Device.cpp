@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +54,14 @@ std::string_view SystemLocale()
 
 // A browser that fails to start says so at once; one that starts may hold its starter until it is closed.
 constexpr auto kBrowserStartTime = std::chrono::seconds(2);
-constexpr auto kBrowserPoll = std::chrono::milliseconds(20);
+constexpr const char* kBrowserStarter = "xdg-open";
+
+// The browser is running; its starter is collected when it ends, without holding up the game.
+void CollectLater(pid_t starter)
+{
+    std::thread([starter] { waitpid(starter, nullptr, 0); }).detach();
+}
+
 } // namespace
 
 Device::Device()
@@ -75,6 +83,8 @@ Device::Device(const fs::path& persistentDataPath) : Device()
 
 Device::~Device()
 {
+    for (const Starter& starter : m_starters)
+        CollectLater(starter.pid);
     std::error_code ignored;
     if (m_ownsDataFolder)
         fs::remove_all(m_persistentDataPath, ignored);
@@ -126,28 +136,39 @@ std::string Device::FileUrl(const fs::path& file, std::string_view fragment)
     return fragment.empty() ? url : url + "#" + Url::Escape(fragment);
 }
 
-bool Device::OpenUrl(const std::string& url)
+bool Device::OpenUrl(const std::string& url, Action onFailure)
 {
     if (IsWebAddress(url))
-        return Show(url);
+        return Show(url, std::move(onFailure));
     Log::Error("refused to open an address that is neither http nor https");
+    if (onFailure)
+        onFailure();
     return false;
 }
 
-bool Device::OpenFile(const fs::path& file, std::string_view fragment)
+bool Device::OpenFile(const fs::path& file, std::string_view fragment, Action onFailure)
 {
-    return Show(FileUrl(file, fragment));
+    return Show(FileUrl(file, fragment), std::move(onFailure));
 }
 
-bool Device::Show(const std::string& url)
+bool Device::Show(const std::string& url, Action onFailure)
 {
     m_openedUrls.push_back(url);
-    return !m_urlOpener || m_urlOpener(url);
+    if (!m_urlOpener || m_urlOpener(url, onFailure))
+        return true;
+    if (onFailure)
+        onFailure();
+    return false;
 }
 
-bool Device::OpenInBrowser(const std::string& url)
+void Device::UseDesktopBrowser()
 {
-    std::string program = "xdg-open";
+    m_urlOpener = [this](const std::string& url, Action onFailure) { return OpenInBrowser(url, std::move(onFailure)); };
+}
+
+bool Device::OpenInBrowser(const std::string& url, Action onFailure)
+{
+    std::string program = kBrowserStarter;
     char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     // The browser may outlive the game, and must not keep its files and sockets open: the services' port among them.
     posix_spawn_file_actions_t actions;
@@ -161,25 +182,39 @@ bool Device::OpenInBrowser(const std::string& url)
         Log::Error(fmt::format("cannot open {}: {} cannot be started: {}", url, program, std::strerror(error)));
         return false;
     }
-
-    for (auto waited = decltype(kBrowserPoll)(0); waited < kBrowserStartTime; waited += kBrowserPoll)
-    {
-        int status = 0;
-        const pid_t ended = waitpid(starter, &status, WNOHANG);
-        if (ended < 0)
-            return true;
-        if (ended == starter)
-        {
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                return true;
-            Log::Error(fmt::format("cannot open {}: {} found no browser to start", url, program));
-            return false;
-        }
-        std::this_thread::sleep_for(kBrowserPoll);
-    }
-    // The browser is running; its starter is collected when it ends, without holding up the game.
-    std::thread([starter] { waitpid(starter, nullptr, 0); }).detach();
+    m_starters.push_back({starter, std::chrono::steady_clock::now() + kBrowserStartTime, url, std::move(onFailure)});
     return true;
+}
+
+void Device::WatchBrowserStarts()
+{
+    std::vector<Action> failures;
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_starters, [&](Starter& starter) {
+        int status = 0;
+        const pid_t ended = waitpid(starter.pid, &status, WNOHANG);
+        if (ended < 0 && errno == EINTR)
+            return false;
+        if (ended == 0)
+        {
+            if (now < starter.deadline)
+                return false;
+            CollectLater(starter.pid);
+            return true;
+        }
+        // Still running at the deadline counts as started, whatever it says later.
+        const bool isStarted = ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0) || now >= starter.deadline;
+        if (!isStarted)
+        {
+            Log::Error(fmt::format("cannot open {}: {} found no browser to start", starter.url, kBrowserStarter));
+            failures.push_back(std::move(starter.onFailure));
+        }
+        return true;
+    });
+    // A caller may open another page from here.
+    for (const Action& failure : failures)
+        if (failure)
+            failure();
 }
 
 } // namespace engine

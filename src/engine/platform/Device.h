@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Services.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,8 +36,9 @@ struct ScreenInfo
 class Device : public Service<Device>
 {
 public:
-    // Tells whether a browser could be started.
-    using UrlOpener = std::function<bool(const std::string& url)>;
+    // False when no browser could be started at once; onFailure is called from a later frame when none could be
+    // started after all.
+    using UrlOpener = std::function<bool(const std::string& url, Action onFailure)>;
 
     // Keeps its files in a temporary folder that goes with it.
     Device();
@@ -70,20 +73,35 @@ public:
     // The address of a local file, with a fragment after "#" unless it is empty.
     static std::string FileUrl(const std::filesystem::path& file, std::string_view fragment = {});
 
-    // Shows a web address outside the game; any other kind of address is refused. False when it is refused or no
-    // browser could be started. Without an opener the address is only recorded, so that no test starts a browser.
-    bool OpenUrl(const std::string& url);
+    // Shows a web address outside the game; any other kind of address is refused. When it is refused or no browser
+    // could be started, onFailure is called: at once, and then the result is false, or from a later frame. Without an
+    // opener the address is only recorded, so that no test starts a browser.
+    bool OpenUrl(const std::string& url, Action onFailure = {});
     // Shows a file of the game's own as a page outside the game, as OpenUrl does; its address is made here, so that
     // no address from outside can name a file.
-    bool OpenFile(const std::filesystem::path& file, std::string_view fragment = {});
+    bool OpenFile(const std::filesystem::path& file, std::string_view fragment = {}, Action onFailure = {});
     void SetUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
-    // Starts the desktop's browser, without a shell. False when the desktop says within two seconds that it could not;
-    // the game stands still until then.
-    static bool OpenInBrowser(const std::string& url);
+
+    // Opens addresses with OpenInBrowser from now on.
+    void UseDesktopBrowser();
+    // Starts the desktop's browser, without a shell. The desktop's starter may stay until the browser is closed, so it
+    // is watched from the frames: ending in failure within two seconds counts as no browser.
+    bool OpenInBrowser(const std::string& url, Action onFailure);
+    bool IsStartingBrowser() const { return !m_starters.empty(); }
+    // Once a frame.
+    void WatchBrowserStarts();
 
 private:
-    bool Show(const std::string& url);
+    struct Starter
+    {
+        int pid;
+        std::chrono::steady_clock::time_point deadline;
+        std::string url;
+        Action onFailure;
+    };
+
+    bool Show(const std::string& url, Action onFailure);
 
     std::filesystem::path m_persistentDataPath;
     bool m_ownsDataFolder = false;
@@ -95,6 +113,7 @@ private:
     bool m_isReachable = true;
     UrlOpener m_urlOpener;
     std::vector<std::string> m_openedUrls;
+    std::vector<Starter> m_starters;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "support/Command.h"
 #include "support/DeviceZone.h"
+#include "support/StandInBrowserStarter.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace
 {
@@ -74,7 +77,7 @@ TEST(Device, OpensOnlyWebAddresses)
 {
     Device device;
     std::vector<std::string> opened;
-    device.SetUrlOpener([&](const std::string& url) {
+    device.SetUrlOpener([&](const std::string& url, const Action&) {
         opened.push_back(url);
         return true;
     });
@@ -89,38 +92,41 @@ TEST(Device, OpensOnlyWebAddresses)
 TEST(Device, SaysWhenNoBrowserStarts)
 {
     Device device;
-    device.SetUrlOpener([](const std::string&) { return false; });
-    EXPECT_FALSE(device.OpenUrl("https://a.example/"));
-    EXPECT_FALSE(device.OpenFile("/a/page.html"));
+    device.SetUrlOpener([](const std::string&, const Action&) { return false; });
+    int failures = 0;
+    EXPECT_FALSE(device.OpenUrl("https://a.example/", [&failures] { ++failures; }));
+    EXPECT_FALSE(device.OpenFile("/a/page.html", {}, [&failures] { ++failures; }));
     EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://a.example/", "file:///a/page.html"));
+    EXPECT_EQ(failures, 2);
 }
 
 // The desktop's starter, played by a script on the PATH that records what it was given.
 TEST(Device, StartsTheBrowserWithTheAddressAloneAndTellsWhetherItCould)
 {
-    const TempDir folder;
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", folder.Path().c_str(), 1);
-    const auto starter = [&](std::string_view script) {
-        ASSERT_FALSE(ReplaceFile(folder / "xdg-open", "#!/bin/sh\n" + std::string(script)));
-        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-    };
+    const StandInBrowserStarter starter;
     // Left open on purpose: the browser must not keep it, as it must not keep the services' port.
     constexpr int kGamesFile = 77;
     dup2(STDIN_FILENO, kGamesFile);
 
-    const bool withoutStarter = Device::OpenInBrowser("https://a.example/");
-    starter("exit 3\n");
-    const bool withoutBrowser = Device::OpenInBrowser("https://a.example/");
-    starter("echo \"$1\" > \"$0.url\"; [ -e /proc/$$/fd/77 ] && echo kept > \"$0.url\"; exit 0\n");
-    const bool withBrowser = Device::OpenInBrowser("file:///a/b c.html#English");
-    setenv("PATH", path.c_str(), 1);
+    Device device;
+    const auto open = [&device](const std::string& url) {
+        bool hasFailed = false;
+        const bool isStarted = device.OpenInBrowser(url, [&hasFailed] { hasFailed = true; });
+        for (; device.IsStartingBrowser(); std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            device.WatchBrowserStarts();
+        return isStarted && !hasFailed;
+    };
+    const bool withoutStarter = open("https://a.example/");
+    starter.Write("exit 3\n");
+    const bool withoutBrowser = open("https://a.example/");
+    starter.Write("echo \"$1\" > \"$0.url\"; [ -e /proc/$$/fd/77 ] && echo kept > \"$0.url\"; exit 0\n");
+    const bool withBrowser = open("file:///a/b c.html#English");
     close(kGamesFile);
 
     EXPECT_FALSE(withoutStarter);
     EXPECT_FALSE(withoutBrowser);
     EXPECT_TRUE(withBrowser);
-    EXPECT_EQ(ReadFile(folder / "xdg-open.url"), "file:///a/b c.html#English\n");
+    EXPECT_EQ(ReadFile(starter.Beside(".url")), "file:///a/b c.html#English\n");
 }
 
 class PrefsTest : public testing::Test
