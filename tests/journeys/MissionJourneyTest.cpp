@@ -270,6 +270,24 @@ TEST_F(Missions, ItemsUsedInALevelKeepTheirMissionsWhenTheGameStopsRightAfter)
     }
 }
 
+// The map draws a mission the moment a cooldown ends: a stop must not give the player another draw.
+TEST_F(Missions, AMissionDrawnAfterACooldownStaysWhenTheGameStopsRightAfter)
+{
+    LaunchWithOneOfEach();
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+    Drive().Skip(DataMgr::Instance().GameConfig().missionCoolDownTime[1] + 1.0);
+    Wait(1);
+    ASSERT_EQ(MissionSlot(1).mMissionState(), InProgress);
+    const MissionInfo::MissionType drawn = MissionSlot(1).mMissionType();
+    const std::int64_t drawnAt = MissionSlot(1).CreateTime().Ticks();
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
+    EXPECT_EQ(MissionSlot(1).mMissionType(), drawn);
+    EXPECT_EQ(MissionSlot(1).CreateTime().Ticks(), drawnAt);
+}
+
 TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
 {
     LaunchWithOneOfEach();
