@@ -74,6 +74,7 @@ void LevelManager::UseAutoHint3S()
         return;
     m_autoHintTime = kQuickAutoHintMs;
     Fire(Events::TriggerAutoHint);
+    FinishUse();
     ++LevelStats::Current().UseAutoHint3STimes;
 }
 
@@ -85,6 +86,7 @@ void LevelManager::UseShowBlocked()
     m_currentLevel->ShowBlockedTiles(true);
     LevelRecorder::Instance().RecordShowBlocked();
     Fire(Events::TriggerHighlight);
+    FinishUse();
     ++LevelStats::Current().UseShowBlockedTimes;
 }
 
@@ -112,7 +114,7 @@ void LevelManager::UseMagicWand()
         return;
     m_currentLevel->UseMagicWand();
     LevelRecorder::Instance().RecordMagicWand();
-    Fire(Events::MissionUseMagicWand);
+    FinishUse(Events::MissionUseMagicWand);
     ++LevelStats::Current().UseMagicWandTimes;
 }
 
@@ -122,7 +124,7 @@ void LevelManager::UseUndo()
         return;
     m_currentLevel->Undo();
     LevelRecorder::Instance().RecordUndo();
-    Fire(Events::MissionUseUndo);
+    FinishUse(Events::MissionUseUndo);
     ++LevelStats::Current().UseUndoTimes;
 }
 
@@ -130,7 +132,7 @@ void LevelManager::UseSurprise()
 {
     if (!TrySpend(ItemType::Surprise))
         return;
-    Fire(Events::MissionUseSurprise);
+    FinishUse(Events::MissionUseSurprise);
     ++LevelStats::Current().UseSurpriseTimes;
 
     const SurpriseRow prize =
@@ -166,7 +168,7 @@ void LevelManager::UseAdd20Secs()
     if (!TrySpend(ItemType::Add20Seconds))
         return;
     AddTime(kGiftTimeMs);
-    Fire(Events::MissionUseAdd20Seconds);
+    FinishUse(Events::MissionUseAdd20Seconds);
     ++LevelStats::Current().UseAdd20SecsTimes;
 }
 
@@ -201,7 +203,7 @@ void LevelManager::Reshuffle()
 {
     LevelRecorder::Instance().RecordReshuffle();
     ChangeState(Level_Shuffle);
-    Fire(Events::MissionUseShuffle);
+    FinishUse(Events::MissionUseShuffle);
 }
 
 bool LevelManager::TryAdd60Secs()
@@ -209,6 +211,7 @@ bool LevelManager::TryAdd60Secs()
     if (!TrySpendBooster(ItemType::Add60Seconds))
         return false;
     AddTime(kBoosterTimeMs);
+    FinishUse();
     ++LevelStats::Current().Add60SecsTimes;
     return true;
 }
@@ -237,8 +240,20 @@ bool LevelManager::TrySpend(std::string_view itemId)
 {
     if (!IsLevelUnderWay() || CountOf(itemId) <= 0)
         return false;
-    SetPlayerItemCount(itemId, CountOf(itemId) - 1);
+    ChangeItemCount(itemId, CountOf(itemId) - 1);
     return true;
+}
+
+// A use is saved once it is complete, and the mission that counts it in the same save: a stop keeps both or neither.
+void LevelManager::FinishUse(std::string_view missionEvent)
+{
+    SaveMask records = SaveMask::PlayerItems;
+    if (!missionEvent.empty())
+    {
+        Fire(missionEvent);
+        records |= SaveMask::PlayerMissionInfo;
+    }
+    PrefStoreManager::Instance().SaveDefaultAccount(records);
 }
 
 // What the shop sells is also noted in the play statistics.
@@ -252,8 +267,13 @@ bool LevelManager::TrySpendBooster(std::string_view itemId)
 
 void LevelManager::SetPlayerItemCount(std::string_view itemType, int itemCount)
 {
-    CurrentAccount().mPlayerItems().SetItemCount(itemType, itemCount);
+    ChangeItemCount(itemType, itemCount);
     PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerItems);
+}
+
+void LevelManager::ChangeItemCount(std::string_view itemType, int itemCount)
+{
+    CurrentAccount().mPlayerItems().SetItemCount(itemType, itemCount);
     if (const engine::Handle<LevelScene> screen = LevelScene::Instance())
         screen->UpdateItemCount(itemType);
 }

@@ -141,8 +141,11 @@ private:
     bool IsPlaying() const { return m_currentLevel && m_levelState == LevelState::Level_Playing; }
 
     bool OwnsOrOfferToBuy(std::string_view itemId);
+    // Spend one without saving: the use ends with FinishUse.
     bool TrySpend(std::string_view itemId);
     bool TrySpendBooster(std::string_view itemId);
+    void FinishUse(std::string_view missionEvent = {});
+    void ChangeItemCount(std::string_view itemType, int itemCount);
     void Reshuffle();
     bool TryAdd60Secs();
     void ShowBlockedTilesFor(int seconds);

@@ -169,8 +169,11 @@ void MissionInfo::OnCount(int amount)
 
 void MissionInfo::OnCooldownTick()
 {
-    if (mMissionState() == MissionState::Cooldown && CooldownFinishTime() <= Clock::Instance().Now())
-        ChangeState(MissionState::InProgress);
+    if (mMissionState() != MissionState::Cooldown || CooldownFinishTime() > Clock::Instance().Now())
+        return;
+    // Saved as it is drawn: otherwise a stop would leave the slot cooling down, to draw again at the next start.
+    ChangeState(MissionState::InProgress);
+    m_account.Save(SaveMask::PlayerMissionInfo);
 }
 
 bool MissionInfo::HoldsMission() const

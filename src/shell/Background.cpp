@@ -70,7 +70,7 @@ void TakeRefreshedPlayer(const engine::Json& player)
 {
     GameUtils::Log("Refresh player info success.");
     CurrentAccount().FromJson(player);
-    CurrentAccount().Save(SaveMask::PlayerBaseInfo | SaveMask::RechargeActivityInfo);
+    CurrentAccount().Save(CurrentAccount().MergedRecords());
     OstCommon::PayCenter::Instance().ContinuePurchase();
     ServerConfig::Instance().Prase(player);
 

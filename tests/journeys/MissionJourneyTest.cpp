@@ -2,6 +2,7 @@
 #include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/ItemType.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "framework/events/EventSystem.h"
@@ -219,6 +220,72 @@ TEST_F(Missions, ASpinKeepsItsMissionDoneWhenTheGameStopsRightAfter)
     WaitFor("StartScene");
     EXPECT_EQ(MissionSlot(0).mMissionState(), Done);
     EXPECT_EQ(MissionSlot(0).Progress(), 1);
+}
+
+// An item is saved the moment it is used, long before the level's end saves the missions.
+TEST_F(Missions, ItemsUsedInALevelKeepTheirMissionsWhenTheGameStopsRightAfter)
+{
+    struct Use
+    {
+        MissionInfo::MissionType mission;
+        std::string_view item; // none for the free reshuffle
+        void (LevelManager::*use)();
+    };
+    using Round = std::array<Use, PlayerMissionInfo::MissionCount>;
+    const Round rounds[] = {{{{TypeUseUndo, ItemType::UndoRemove, &LevelManager::UseUndo},
+                              {TypeMagicWand, ItemType::MagicWand, &LevelManager::UseMagicWand},
+                              {TypeShuffle, ItemType::Shuffle, &LevelManager::UseShuffle}}},
+                            {{{TypeUseSurprise, ItemType::Surprise, &LevelManager::UseSurprise},
+                              {TypeAddSeconds, ItemType::Add20Seconds, &LevelManager::UseAdd20Secs},
+                              {TypeShuffle, {}, &LevelManager::UseFreeShuffleAndContinue}}}};
+
+    LaunchWithOneOfEach();
+    for (const Round& round : rounds)
+    {
+        DismissPopups();
+        for (int slot = 0; slot < PlayerMissionInfo::MissionCount; ++slot)
+        {
+            AssignMission(slot, round[slot].mission, 3);
+            if (!round[slot].item.empty())
+                GiveItem(round[slot].item, 1);
+        }
+        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+        StartLevel(kLevel);
+        MatchPairs(1);
+        for (const Use& use : round)
+            (LevelManager::Instance().*use.use)();
+
+        Restart();
+        WaitFor("StartScene");
+        for (int slot = 0; slot < PlayerMissionInfo::MissionCount; ++slot)
+        {
+            SCOPED_TRACE(static_cast<int>(round[slot].mission));
+            EXPECT_EQ(MissionSlot(slot).Progress(), 1);
+            if (!round[slot].item.empty())
+            {
+                EXPECT_EQ(ItemCount(round[slot].item), 0);
+            }
+        }
+        PressPlay();
+    }
+}
+
+// The map draws a mission the moment a cooldown ends: a stop must not give the player another draw.
+TEST_F(Missions, AMissionDrawnAfterACooldownStaysWhenTheGameStopsRightAfter)
+{
+    LaunchWithOneOfEach();
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+    Drive().Skip(DataMgr::Instance().GameConfig().missionCoolDownTime[1] + 1.0);
+    Wait(1);
+    ASSERT_EQ(MissionSlot(1).mMissionState(), InProgress);
+    const MissionInfo::MissionType drawn = MissionSlot(1).mMissionType();
+    const std::int64_t drawnAt = MissionSlot(1).CreateTime().Ticks();
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
+    EXPECT_EQ(MissionSlot(1).mMissionType(), drawn);
+    EXPECT_EQ(MissionSlot(1).CreateTime().Ticks(), drawnAt);
 }
 
 TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)

@@ -15,6 +15,7 @@
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 #include "map/MainScenePopupStateMachine.h"
+#include "missions/PlayerMissionInfo.h"
 #include "online/device/LocalNotificationManager.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/LoginGuard.h"
@@ -802,6 +803,42 @@ TEST_F(OnlineJourney, ReturnFromTheBackgroundRefreshesOncePerCooldown)
     EXPECT_TRUE(MainScenePopupStateMachine::Instance().IsLogout());
     ToTitle();
     EXPECT_EQ(Coins(), 321);
+}
+
+// A merge that unlocks levels can also unlock the missions, which the game must not draw again after a stop.
+TEST_F(OnlineJourney, WhatTheRefreshBringsStaysWhenTheGameStopsRightAfter)
+{
+    const auto missions = [] {
+        std::vector<std::pair<int, std::int64_t>> typeAndDrawTime;
+        for (const auto& slot : CurrentAccount().mPlayerMissionInfo().MissionInfos())
+            typeAndDrawTime.emplace_back(static_cast<int>(slot->mMissionType()), slot->CreateTime().Ticks());
+        return typeAndDrawTime;
+    };
+    const auto isUnlocked = [] { return CurrentAccount().mPlayerMissionInfo().IsUnlocked(); };
+    ToTitle();
+    const auto cityUnlocked = [] { return CurrentAccount().mCityUnlockInfo().CityUnlocked(); };
+    ToTitle();
+    const int level = DataMgr::Instance().GameConfig().missionUnlockLevel + 4;
+    const int city = DataMgr::Instance().Level(level).city;
+    BecomeGuestAtLevel(level - 6);
+    ASSERT_FALSE(isUnlocked());
+    ASSERT_LT(cityUnlocked(), city);
+
+    m_wire.AnswerPacked(
+        "refreshPlayerInfo",
+        fmt::format(R"({{"error":0,"data":{{"levelUnlocked":{},"cityUnlocked":{},"serverConfig":{{}}}}}})", level,
+                    city));
+    ReturnAfter(kHour * static_cast<float>(DataMgr::Instance().GameConfig().loginCooldownHour));
+    ASSERT_EQ(LevelUnlocked(), level);
+    ASSERT_EQ(cityUnlocked(), city);
+    ASSERT_TRUE(isUnlocked());
+    const auto drawn = missions();
+
+    ToTitle();
+    EXPECT_EQ(LevelUnlocked(), level);
+    EXPECT_EQ(cityUnlocked(), city);
+    EXPECT_TRUE(isUnlocked());
+    EXPECT_EQ(missions(), drawn);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "data/save/PrefStoreWarpper.h"
 #include "missions/PlayerMissionInfo.h"
 
+#include <algorithm>
+
 using engine::Json;
 
 struct LocalAccount::Records
@@ -178,4 +180,17 @@ bool LocalAccount::FromJson(const Json& json)
     for (AccountRecord* record : m_records->InMergeOrder())
         isWhole &= record->FromJson(json);
     return isWhole;
+}
+
+SaveMask LocalAccount::MergedRecords() const
+{
+    // A merged level can unlock the missions, and so draw them.
+    SaveMask merged = SaveMask::PlayerMissionInfo;
+    const std::vector<AccountRecord*> records = m_records->InMergeOrder();
+    for (const auto& [bit, record] : m_records->InSaveOrder())
+    {
+        if (std::ranges::find(records, record) != records.end())
+            merged |= bit;
+    }
+    return merged;
 }

@@ -57,6 +57,8 @@ public:
     // Merges the server's player object and saves nothing. A record whose share of it is malformed stays as it was,
     // and the result is false.
     bool FromJson(const engine::Json& json);
+    // The records that FromJson can change, for the save that follows it.
+    SaveMask MergedRecords() const;
 
 private:
     struct Records;
