@@ -37,8 +37,9 @@ void Spend(int price, const Request& request, HandOver handOver, engine::Action 
         [handOver = std::move(handOver), onPaid = std::move(onPaid)](const engine::Json& player) {
             LocalAccount& account = CurrentAccount();
             account.FromJson(player);
-            // In the save of the new balance, which also confirms the order: a stop between two saves would lose them.
-            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo | handOver(account));
+            // In the save of the new balance, which also confirms the order, with all that the reply brought: a stop
+            // between two saves would lose them.
+            PrefStoreManager::Instance().SaveDefaultAccount(account.MergedRecords() | handOver(account));
             CallIfSet(onPaid);
         },
         [](int) { ShowFailure(); });

@@ -815,7 +815,6 @@ TEST_F(OnlineJourney, WhatTheRefreshBringsStaysWhenTheGameStopsRightAfter)
         return typeAndDrawTime;
     };
     const auto isUnlocked = [] { return CurrentAccount().mPlayerMissionInfo().IsUnlocked(); };
-    ToTitle();
     const auto cityUnlocked = [] { return CurrentAccount().mCityUnlockInfo().CityUnlocked(); };
     ToTitle();
     const int level = DataMgr::Instance().GameConfig().missionUnlockLevel + 4;

@@ -605,6 +605,11 @@ TEST_F(SocialJourney, ThreeInvitedFriendsEarnTheAward)
     Tap("btn_confirm");
     EXPECT_FALSE(IsVisible("pan_ask_friends_activity"));
     Look("invite_plain");
+
+    // Kept by a stop right after.
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(Player().Coins(), coins + award);
 }
 
 TEST_F(SocialJourney, LivesCostTheirPriceAndClosingOffersAVideo)

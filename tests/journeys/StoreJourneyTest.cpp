@@ -1,9 +1,11 @@
 #include "data/records/PlayerAnalyticsInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
+#include "data/records/PlayerLevelInfo.h"
 #include "data/records/RechargeActivityInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/tables/ConsumeConst.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
 #include "driver/Sight.h"
@@ -19,6 +21,7 @@
 #include "online/platform/pay/PayCenter.h"
 #include "sdk/local/Stage.h"
 #include "shell/Game.h"
+#include "store/CoinSpend.h"
 #include "store/shop/ShopScene.h"
 #include "support/DeviceZone.h"
 #include "support/MapJourney.h"
@@ -308,6 +311,24 @@ TEST_F(StoreJourney, TheServersAnswerDecidesAPurchase)
         EXPECT_EQ(ItemCount(ItemType::Shuffle), expected.owned);
         EXPECT_EQ(Player().Coins(), expected.coins);
     }
+}
+
+// The server's answer to a spend is the whole player: what it brings besides the balance is saved with it.
+TEST_F(StoreJourney, WhatASpendsReplyBringsStaysWhenTheGameStopsRightAfter)
+{
+    LaunchOnMap(kLevel);
+    m_servers.AnswerPacked("consumeBucks",
+                           fmt::format(R"({{"error":0,"data":{{"bucks":40,"levelUnlocked":{}}}}})", kLevel + 2));
+    bool isPaid = false;
+    CoinSpend::Consume(DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
+    WaitForReplies();
+    ASSERT_TRUE(isPaid);
+    ASSERT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), kLevel + 2);
+
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), kLevel + 2);
+    EXPECT_EQ(Player().Coins(), 40);
 }
 
 TEST_F(StoreJourney, AFreeWareStillNeedsTheLoginAndTheServer)

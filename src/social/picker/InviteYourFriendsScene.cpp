@@ -37,6 +37,7 @@ void TakeAward(const engine::Json& player, engine::Action onConfirmed)
     const std::int64_t coinsBefore = CurrentAccount().mPlayerBaseInfo().Coins();
     PlayerData::Instance().UpdateAll(player);
     CurrentAccount().FromJson(player);
+    CurrentAccount().Save(CurrentAccount().MergedRecords());
     UIUtils::ShowMessageBox(Text("invite_reward_tip", CurrentAccount().mPlayerBaseInfo().Coins() - coinsBefore),
                             Text("ok"), std::move(onConfirmed));
 }
