@@ -6,6 +6,7 @@
 #include "data/records/CityUnlockInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
+#include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "driver/BoardSight.h"
 #include "driver/Reports.h"
@@ -114,6 +115,12 @@ bool IsUncovered(Vec2 point)
     return engine::Rect{{}, engine::Camera::ScreenSize()}.Contains(onScreen) && !PointerRouter::NodeAt(onScreen);
 }
 
+// A tutorial step dims the screen around what it wants the player to use.
+bool IsStepOnShow()
+{
+    return !Sight::VisibleNodes("dim_panel").empty();
+}
+
 std::int64_t PairsLeft()
 {
     const engine::Handle<Level> board = LevelManager::Instance().CurrentLevel();
@@ -125,6 +132,8 @@ class MonkeyTest : public MapJourney, public testing::WithParamInterface<int>
 protected:
     void StartAs(Account account);
     void Play(int actions);
+    // Only the useful moves, that many at most, until no tutorial step is on show.
+    void FollowTheSteps(int moves);
 
 private:
     struct Habit
@@ -146,7 +155,9 @@ private:
     [[noreturn]] void Fail(std::string_view what);
 
     void DoSomethingUseful();
+    void DoWhatTheStepAsks();
     void TapTarget();
+    void TapChosenTarget();
     void TapInHaste();
     void TapBlindly();
     void HoldTarget();
@@ -287,6 +298,12 @@ void MonkeyTest::Act(void (MonkeyTest::*action)())
     CheckAccount();
 }
 
+void MonkeyTest::FollowTheSteps(int moves)
+{
+    for (int move = 0; move < moves && SceneManager::Instance().HasTopmostScene(); ++move)
+        Act(&MonkeyTest::DoSomethingUseful);
+}
+
 void MonkeyTest::FindWayOut()
 {
     const Quality quality = m_network.GetQuality();
@@ -358,6 +375,8 @@ void MonkeyTest::DoSomethingUseful()
 {
     if (PointerRouter::Instance().HasFocus())
         Type();
+    else if (IsStepOnShow())
+        DoWhatTheStepAsks();
     else if (IsPlaying() && !SceneManager::Instance().HasPopUpScene() && !m_dice.OneIn(4))
         MatchSomePairs();
     else
@@ -397,7 +416,11 @@ void MonkeyTest::TapTarget()
         Drive().Tap(name);
         return PauseAfterTap();
     }
+    TapChosenTarget();
+}
 
+void MonkeyTest::TapChosenTarget()
+{
     const std::optional<Target> target = ChooseTarget();
     if (!target)
         return Idle();
@@ -439,6 +462,25 @@ void MonkeyTest::HoldTarget()
     if (m_dice.OneIn(4))
         LeaveAndReturn();
     engine::Input::Instance().FeedTouch(0, engine::TouchPhase::Ended, point);
+    PauseAfterTap();
+}
+
+// As a new player does: what the dimming lets through is what the step wants, a button or else the lit tiles.
+void MonkeyTest::DoWhatTheStepAsks()
+{
+    if (!Targets().empty() || !LevelManager::Instance().CurrentLevel())
+        return TapChosenTarget();
+
+    std::vector<Vec2> points;
+    for (const Tile* tile : TheBoard().Tiles())
+        if (const Vec2 point = Sight::PointOnTile(TheBoard(), *tile);
+            tile->IsInFreeList && !tile->IsRemoved && tile != TheBoard().CurrentSelectedTile() && IsUncovered(point))
+            points.push_back(point);
+    if (points.empty())
+        return Idle();
+    Say(fmt::format("tap the {} lit tiles", points.size()));
+    for (const Vec2 point : points)
+        Drive().Tap(point);
     PauseAfterTap();
 }
 
@@ -616,6 +658,19 @@ TEST_P(MonkeyTest, NeverBreaksTheGameOrGetsStuck)
     const char* actions = Environment("TESSORIN_MONKEY_ACTIONS");
     StartAs(std::array{Account::Connected, Account::New, Account::MidGame}[GetParam() % 3]);
     Play(actions ? std::atoi(actions) : kActionsInCi);
+}
+
+// The hint step lets only its glowing pair be taken, which is no trap for a player who looks.
+TEST_P(MonkeyTest, DoesWhatATutorialStepAsks)
+{
+    constexpr int kHintLevel = 10;
+    constexpr int kMoves = 6;
+    m_options.seed = GetParam();
+    LaunchAtLevel(kHintLevel);
+    SceneManager::Instance().ChangeToScene("LevelScene", {{"level", kHintLevel}});
+    WaitFor("TutorialHintScene");
+    FollowTheSteps(kMoves);
+    EXPECT_TRUE(CurrentAccount().mTutorialInfo().IsFinish(TutorialInfo::TutorialStep::Hint));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest, Seeds(), testing::PrintToStringParamName());
