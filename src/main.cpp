@@ -1,3 +1,5 @@
+#include "engine/platform/Device.h"
+#include "launch/ContentCheck.h"
 #include "launch/GameRun.h"
 #include "launch/GameWindow.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
 try
 {
     GameRun game(LaunchOptions::FromCommandLine(LaunchOptions::Program::Game, argc, argv));
+    CheckContent(engine::Device::Instance().SystemLanguage());
     OpenGameWindow()->Run(game.App());
     return 0;
 }
