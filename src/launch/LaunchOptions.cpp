@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr int kBadOptionStatus = 2;
-
 std::filesystem::path DefaultDataDir()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -89,7 +87,9 @@ LaunchOptions LaunchOptions::FromCommandLine(Program program, int argc, char** a
     }
     catch (const CLI::ParseError& error)
     {
-        std::exit(app.exit(error) == 0 ? 0 : kBadOptionStatus);
+        if (app.exit(error) == 0)
+            std::exit(0);
+        throw BadOptions(error.what());
     }
     return options;
 }

@@ -6,7 +6,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+// A command line that the game cannot use. The parser has already said why on standard error; the message says it
+// again for whoever started the game from a menu.
+class BadOptions : public std::runtime_error
+{
+public:
+    static constexpr int kExitStatus = 2;
+    using std::runtime_error::runtime_error;
+};
 
 // How one run of the game is set up. What is left empty keeps its default.
 struct LaunchOptions
@@ -17,7 +27,7 @@ struct LaunchOptions
         Driver
     };
 
-    // For --help, --version or a bad option, this prints what there is to say and ends the process.
+    // For --help and --version, this prints what there is to say and ends the process. Throws BadOptions.
     static LaunchOptions FromCommandLine(Program program, int argc, char** argv);
 
     std::filesystem::path dataDir;

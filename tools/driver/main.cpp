@@ -12,6 +12,10 @@ try
         std::cout << RunCommand(driver, line).Dump() << std::endl;
     return 0;
 }
+catch (const BadOptions&)
+{
+    return BadOptions::kExitStatus;
+}
 catch (const std::exception& error)
 {
     std::cerr << "tessorin-drive: " << error.what() << '\n';

@@ -40,28 +40,15 @@ bool IsBlindFallback()
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-// Some desktops' boxes keep a line as long as it is.
-std::string WrappedForABox(std::string_view text)
-{
-    constexpr std::size_t kLineLength = 64;
-    std::string wrapped;
-    std::size_t lineStart = 0;
-    for (const std::string& word : Split(text, ' '))
-    {
-        const bool isLineFull = wrapped.size() > lineStart && wrapped.size() - lineStart + word.size() >= kLineLength;
-        if (isLineFull)
-            lineStart = wrapped.size() + 1;
-        wrapped += wrapped.empty() ? "" : isLineFull ? "\n" : " ";
-        wrapped += word;
-    }
-    return wrapped;
-}
+// Some desktops' boxes keep a line as long as it is, however wide that makes them.
+constexpr std::size_t kBoxLineLength = 64;
 
 } // namespace
 
 bool Window::ShowError(const std::string& title, const std::string& message)
 {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForABox(message).c_str(), nullptr) == 0;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message, kBoxLineLength).c_str(),
+                                    nullptr) == 0;
 }
 
 Window::Window(const std::string& title, Vec2 screenSize) : m_screenSize(screenSize)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,26 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA)
         if (c >= fromA && c <= fromA + ('z' - 'a'))
             c = static_cast<char>(c - fromA + toA);
     return shifted;
+}
+
+bool StartsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// Where a word longer than a line is cut.
+std::size_t CutOf(std::string_view word, std::size_t lineLength)
+{
+    std::size_t cut = lineLength;
+    while (cut > 0 && !StartsCharacter(word[cut]))
+        --cut;
+    if (cut == 0)
+        return std::max(lineLength, std::size_t{1}); // not UTF-8 after all
+    // A path or a list reads better broken after one of its separators.
+    if (const std::size_t separator = word.substr(0, cut).find_last_of("/,");
+        separator != std::string_view::npos && 2 * (separator + 1) >= lineLength)
+        return separator + 1;
+    return cut;
 }
 } // namespace
 
@@ -63,6 +84,37 @@ std::string ToLower(std::string_view text)
 std::string ToUpper(std::string_view text)
 {
     return ShiftLetters(text, 'a', 'A');
+}
+
+std::string WrapLines(std::string_view text, std::size_t lineLength)
+{
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineStart = wrapped.size();
+    };
+    for (const std::string& piece : Split(text, ' '))
+    {
+        std::string_view word = piece;
+        if (wrapped.size() > lineStart)
+        {
+            if (wrapped.size() - lineStart + 1 + word.size() <= lineLength)
+            {
+                (wrapped += ' ') += word;
+                continue;
+            }
+            breakLine();
+        }
+        for (std::size_t cut; word.size() > lineLength; word.remove_prefix(cut))
+        {
+            cut = CutOf(word, lineLength);
+            wrapped += word.substr(0, cut);
+            breakLine();
+        }
+        wrapped += word;
+    }
+    return wrapped;
 }
 
 std::string_view FirstUtf16Units(std::string_view text, std::size_t count)

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxGlyphsKept = 1500;
 
 struct FontFile
 {
-    static constexpr std::string_view kExtension = ".ttf";
+    static constexpr std::string_view kExtension = Fonts::kExtension;
     static std::shared_ptr<const FontFile> Decode(std::string_view, std::string bytes)
     {
         return std::make_shared<FontFile>(std::move(bytes));
@@ -149,7 +149,7 @@ private:
 Fonts::Fonts()
 {
     TTF_Init();
-    m_faces[0] = std::make_unique<Face>("Fonts/main", 0.f);
+    m_faces[0] = std::make_unique<Face>(kFaces[0], 0.f);
 }
 
 Fonts::~Fonts()
@@ -168,7 +168,7 @@ const Fonts::Metrics& Fonts::MetricsOf(char32_t character)
     if (!face->Has(character))
     {
         if (!m_faces[1])
-            m_faces[1] = std::make_unique<Face>("Fonts/fallback", kFallbackThickening);
+            m_faces[1] = std::make_unique<Face>(kFaces[1], kFallbackThickening);
         face = m_faces[1].get();
     }
     return entry->second = {face, face->Advance(character), face->Has(character)};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,10 @@ struct Glyph
 class Fonts : public Service<Fonts>
 {
 public:
+    // The main face and the one for the characters it lacks, which is read only when a text needs it.
+    static constexpr std::array<std::string_view, 2> kFaces = {"Fonts/main", "Fonts/fallback"};
+    static constexpr std::string_view kExtension = ".ttf";
+
     Fonts();
     ~Fonts();
 

@@ -22,7 +22,7 @@ std::string TextData::Item(std::string_view key) const
 
 void TextData::ChooseLanguage(std::string_view language)
 {
-    const std::string_view name = language == "Chinese" ? "ChineseSimplified" : language;
+    const std::string_view name = TableNameOf(language);
     m_currentLanguageIndex = std::max(GetLanguageIndex(name), 0);
     loadText(name);
 }

@@ -29,6 +29,11 @@ public:
 
     // Takes the name of a system language. One without a table gets the default language's texts.
     void ChooseLanguage(std::string_view language);
+    // The name of the table that a system language asks for first.
+    static std::string_view TableNameOf(std::string_view language)
+    {
+        return language == "Chinese" ? "ChineseSimplified" : language;
+    }
     void SwitchToNextLanguage();
     void loadText(std::string_view languageName);
 

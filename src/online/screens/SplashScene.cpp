@@ -67,7 +67,7 @@ SplashScene::SplashScene() : Scene(kLoginCacheGroup) {}
 
 void SplashScene::Create()
 {
-    CreateFromMould(Canvases::FullScreen, "UI/Login/splash");
+    CreateFromMould(Canvases::FullScreen, kMould);
     m_sliderDownload = Require<engine::Slider>("slider_download");
     m_txtDownload = Require<engine::Label>("txt_download");
     m_sliderDownload->SetActive(false);

@@ -7,6 +7,8 @@
 class SplashScene final : public Vantrel::Scene
 {
 public:
+    static constexpr std::string_view kMould = "UI/Login/splash";
+
     SplashScene();
 
     void Create() override;

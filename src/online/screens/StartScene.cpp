@@ -57,7 +57,7 @@ StartScene::StartScene() : Scene(kLoginCacheGroup) {}
 
 void StartScene::Create()
 {
-    CreateFromMould(Canvases::FullScreen, "UI/Login/start");
+    CreateFromMould(Canvases::FullScreen, kMould);
     m_strFacebook = Require<engine::Label>("str_facebook");
     m_btnPlay = Require<engine::Button>("btn_play");
     m_btnFacebook = Require<engine::Button>("btn_facebook");

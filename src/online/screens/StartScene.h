@@ -7,6 +7,8 @@
 class StartScene final : public Vantrel::Scene
 {
 public:
+    static constexpr std::string_view kMould = "UI/Login/start";
+
     StartScene();
 
     void Create() override;

@@ -1,6 +1,7 @@
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/Lzma.h"
+#include "engine/formats/Strings.h"
 #include "engine/formats/Url.h"
 #include "support/Command.h"
 
@@ -134,5 +135,15 @@ TEST(Url, EncodesForms)
     EXPECT_EQ(Url::EncodeForm(fields), "name=%C3%A9%20%26%3D%2B&empty=");
     EXPECT_EQ(Url::DecodeForm(Url::EncodeForm(fields)), fields);
     EXPECT_EQ(Url::Unescape("a+b%zz%4"), "a b%zz%4");
+}
+
+TEST(Strings, WrapsLongWordsToo)
+{
+    EXPECT_EQ(WrapLines("the game is already running", 12), "the game is\nalready\nrunning");
+    EXPECT_EQ(WrapLines("in /very/long/folder/name/content", 12), "in\n/very/long/\nfolder/name/\ncontent");
+    EXPECT_EQ(WrapLines("not in {English,French,German}", 16), "not in\n{English,French,\nGerman}");
+    EXPECT_EQ(WrapLines("abcdefghijklmnopqrstuvwxyz", 10), "abcdefghij\nklmnopqrst\nuvwxyz");
+    // A character of several bytes stays whole.
+    EXPECT_EQ(WrapLines("aééé", 4), "aé\néé");
 }
 } // namespace
