@@ -19,6 +19,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
 #include "framework/time/Watch.h"
+#include "framework/ui/Dialogs.h"
 #include "framework/ui/Effects.h"
 #include "level/LevelResult.h"
 #include "level/LevelStats.h"
@@ -254,6 +255,13 @@ void LevelManager::PauseLevel()
         EnterState(0);
     else
         ChangeState(Level_Pause);
+}
+
+void LevelManager::PauseIfPlaying()
+{
+    const SceneManager& scenes = SceneManager::Instance();
+    if (IsPlaying() && !scenes.HasPopUpScene() && !scenes.HasTopmostScene() && !UIUtils::IsShowWaiting())
+        PauseLevel();
 }
 
 void LevelManager::ResumeLevel()

@@ -74,6 +74,9 @@ public:
     void ChangeState(LevelState state, int param = 0);
     // Refused while tiles or a prize are flying in, and once the last pair has gone.
     void PauseLevel();
+    // For a player who has turned away: play in the open pauses as by the pause button. The shuffle, a popup over the
+    // board or the celebration stay as they are.
+    void PauseIfPlaying();
     void ResumeLevel();
     void OnNeedReshuffle() { ChangeState(LevelState::Level_NeedReshuffle); }
     void OnDeadLevel() { ChangeState(LevelState::Level_Dead); }

@@ -1,10 +1,12 @@
-// The application root's way into the background and back.
+// The application root's way into the background and back, and the word that the window has lost the focus.
 
 #include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
 #include "framework/Log.h"
+#include "framework/events/EventSystem.h"
+#include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
@@ -96,6 +98,12 @@ void Game::OnPauseChange(bool isPause)
         GoToBackground();
     else
         ReturnFromBackground();
+}
+
+void Game::OnFocusChange(bool hasFocus)
+{
+    if (!hasFocus)
+        EventSystem::Instance().TriggerEvent(Events::FocusLost);
 }
 
 void Game::GoToBackground()

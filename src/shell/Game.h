@@ -15,7 +15,8 @@ namespace OstCommon
 struct PayItem;
 }
 
-// The application root: it starts the game, ticks the countdowns, and sees it into and out of the background.
+// The application root: it starts the game, ticks the countdowns, sees it into and out of the background, and tells
+// the game when the window loses the focus.
 class Game final : public engine::Component
 {
 public:
@@ -42,6 +43,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void OnPauseChange(bool isPause) override;
+    void OnFocusChange(bool hasFocus) override;
 
 private:
     void GoToBackground();

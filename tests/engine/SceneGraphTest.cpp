@@ -27,6 +27,7 @@ struct Diary final : Component
     void OnStart() override { entries.push_back("start"); }
     void OnFrame() override { entries.push_back("frame"); }
     void OnPauseChange(bool isPause) override { entries.push_back(isPause ? "pause" : "resume"); }
+    void OnFocusChange(bool hasFocus) override { entries.push_back(hasFocus ? "focus" : "blur"); }
     void OnRemoved() override { entries.push_back("removed"); }
     bool OnMessage(std::string_view name, std::string_view argument) override
     {
@@ -69,12 +70,15 @@ TEST_F(SceneGraph, AComponentIsCalledOnlyWhileItsNodeIsActiveAndAlive)
     Drive().Frame();
     Do("background");
     Do("foreground");
+    for (const char* focus : {"off", "on", "on", "off", "off"})
+        Do(std::string("focus ") + focus);
     EXPECT_TRUE(SendMessage("child", "hello", " there"));
     parent->Destroy();
     Drive().Frame();
 
     EXPECT_FALSE(diary);
-    EXPECT_THAT(calls, ElementsAre("create", "start", "frame", "pause", "resume", "hello there", "removed"));
+    EXPECT_THAT(calls,
+                ElementsAre("create", "start", "frame", "pause", "resume", "focus", "blur", "hello there", "removed"));
 }
 
 TEST_F(SceneGraph, RoutinesRunLaterInOrderAndEndWithTheirHost)

@@ -108,6 +108,21 @@ TEST_F(Tutorial, ABoostersStepGivesItsStarterItemsForGood)
     EXPECT_EQ(ItemCount(ItemType::AutoHint3S), 9);
 }
 
+TEST_F(Tutorial, ALostFocusLeavesAStepOverTheBoardAsItIs)
+{
+    LaunchAtLevel(kAutoHintLevel);
+    EnterLevel(kAutoHintLevel);
+    WaitFor("TutorialAutoHintScene");
+    Do("focus on");
+    Do("focus off");
+    EXPECT_EQ(State(), LevelState::Level_Playing);
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    Tap("btn_3sec_prompt");
+    EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
+    EXPECT_EQ(State(), LevelState::Level_Playing);
+}
+
 TEST_F(Tutorial, NeitherHasteNorDelaySpoilsTheButtonThatAStepAsksFor)
 {
     const struct

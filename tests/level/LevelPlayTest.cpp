@@ -16,6 +16,7 @@
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
+#include "framework/ui/Dialogs.h"
 #include "level/LevelSprites.h"
 #include "level/replay/Commands.h"
 #include "level/replay/LevelReplayer.h"
@@ -72,6 +73,13 @@ protected:
     {
         TheBoard().UseMagicWand();
         TapTile(index);
+    }
+
+    // The player turns to another program, from a window that has had the focus.
+    void TurnAway()
+    {
+        Do("focus on");
+        Do("focus off");
     }
 
     static LevelManager& Manager() { return LevelManager::Instance(); }
@@ -412,6 +420,62 @@ TEST_F(LevelPlay, ASecondHighlightSurpriseReplacesTheFirstAndWaitsDuringAPause)
     EXPECT_TRUE(TheBoard().HasShowBlocked());
     Wait(3);
     EXPECT_FALSE(TheBoard().HasShowBlocked());
+}
+
+TEST_F(LevelPlay, ALostFocusPausesPlayUntilThePlayerResumes)
+{
+    EnterLevel(kLevel);
+    Do("focus off");
+    EXPECT_EQ(State(), Level_Playing) << "a window that has never had the focus";
+
+    TurnAway();
+    EXPECT_EQ(State(), Level_Pause);
+    EXPECT_THAT(Popups(), ElementsAre("LevelPause"));
+    const std::int64_t timeLeft = TimeLeft();
+    Wait(10);
+    Do("focus on");
+    Wait(1);
+    Shot("level_paused_by_focus");
+    EXPECT_EQ(TimeLeft(), timeLeft);
+    EXPECT_EQ(State(), Level_Pause);
+
+    Tap("btn_resume");
+    Wait(2);
+    EXPECT_EQ(State(), Level_Playing);
+    EXPECT_LT(TimeLeft(), timeLeft);
+}
+
+TEST_F(LevelPlay, ALostFocusLeavesTheShuffleAPopupAndTheCelebrationAsTheyAre)
+{
+    GiveItem(ItemType::Shuffle, 1);
+    GiveItem(ItemType::Add60Seconds, 0);
+    Lay({"1 1", "2 2", "3 3"});
+    const struct
+    {
+        std::string_view moment;
+        std::function<void()> reach;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the shuffle", [&] { Manager().UseShuffle(); }, [&] { WaitForPlay(); }},
+        {"a booster's offer", [&] { Manager().UseAdd60Secs(); }, [&] { Tap("btn_close"); }},
+        {"a message box", [] { UIUtils::ShowMessageBox("?"); }, [&] { Tap("btn_confirm"); }},
+        {"the waiting screen", [] { UIUtils::ShowWaiting(); }, [] { UIUtils::HideWaiting(); }},
+        {"the celebration", [&] { ClearBoard(); }, [&] { WaitFor("LevelComplete"); }},
+        {"the level-complete popup", [] {}, [] {}},
+    };
+    for (const auto& [moment, reach, leave] : cases)
+    {
+        SCOPED_TRACE(moment);
+        reach();
+        const LevelState state = State();
+        const std::vector<std::string> popups = Popups();
+        TurnAway();
+        EXPECT_EQ(State(), state);
+        EXPECT_EQ(Popups(), popups);
+        leave();
+        EXPECT_THAT(Popups(), testing::Not(testing::Contains("LevelPause")));
+    }
+    EXPECT_EQ(State(), Level_Playing);
 }
 
 TEST_F(LevelPlay, TheWheelsPrizeIsPaidOnceAndNothingIsSpentWhileItFlies)

@@ -109,11 +109,11 @@ void Drag(Driver& driver, Arguments& arguments)
     driver.Drag(from, arguments.Point());
 }
 
-void SetNetwork(const std::string& state)
+bool IsOn(const std::string& state)
 {
     if (state != "on" && state != "off")
         throw DriverError("expected on or off");
-    engine::Device::Instance().SetReachable(state == "on");
+    return state == "on";
 }
 
 void Act(Driver& driver, const std::string& command, Arguments& arguments)
@@ -137,9 +137,11 @@ void Act(Driver& driver, const std::string& command, Arguments& arguments)
     else if (command == "skip")
         driver.Skip(arguments.Number());
     else if (command == "network")
-        SetNetwork(arguments.Word());
+        engine::Device::Instance().SetReachable(IsOn(arguments.Word()));
     else if (command == "background" || command == "foreground")
         driver.App().SetInBackground(command == "background");
+    else if (command == "focus")
+        driver.App().SetHasFocus(IsOn(arguments.Word()));
     else if (command == "shot")
         driver.Shot(arguments.Rest());
     else

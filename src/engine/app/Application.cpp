@@ -69,6 +69,14 @@ void Application::SetInBackground(bool isInBackground)
         Prefs::Instance().Save();
 }
 
+void Application::SetHasFocus(bool hasFocus)
+{
+    if (std::exchange(m_hasFocus, hasFocus) == hasFocus)
+        return;
+
+    World::Instance().ForEachActiveComponent([&](Component& component) { component.OnFocusChange(hasFocus); });
+}
+
 void Application::Quit()
 {
     Services::Get<QuitRequest>().isMade = true;

@@ -25,6 +25,8 @@ public:
 
     bool IsInBackground() const { return m_isInBackground; }
     void SetInBackground(bool isInBackground);
+    // A run starts without the focus, so a window that no window manager ever gives it is told of no loss.
+    void SetHasFocus(bool hasFocus);
 
     static void Quit();
     static bool IsQuitting();
@@ -33,6 +35,7 @@ private:
     Services m_services;
     ScenePainter m_painter;
     bool m_isInBackground = false;
+    bool m_hasFocus = false;
 };
 
 } // namespace engine

@@ -121,6 +121,8 @@ void Window::Handle(const SDL_Event& event, Application& application)
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                  event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             application.SetInBackground(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            application.SetHasFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         return;
     case SDL_TEXTINPUT:
         return input.FeedText(event.text.text);

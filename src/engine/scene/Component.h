@@ -34,6 +34,8 @@ public:
     virtual void OnRemoved() {}
     // When the application goes to the background (true) or returns.
     virtual void OnPauseChange(bool /*isPause*/) {}
+    // When the window gains the focus (true) or loses it.
+    virtual void OnFocusChange(bool /*hasFocus*/) {}
     // After everything else has been drawn, for a component that overrides OnFrame.
     virtual void OnOverlayDraw(Overlay& /*overlay*/) {}
     // An animation event, or a message sent to the node. Returns whether the name meant anything to it.

@@ -86,6 +86,7 @@ void LevelScene::Enter(const SceneData& data)
     Scene::Enter(data);
     ReadEntryData(data);
     EventSystem::Instance().AddEventListener(Events::RefreshItemsInLevel, this, &LevelScene::RefreshItemCount);
+    EventSystem::Instance().AddEventListener(Events::FocusLost, this, &LevelScene::OnFocusLost);
 
     StartLevel(m_entryLevel, m_entryAwardTileType);
     TutorialManager::Instance().CheckTutorialUnlock(TutorialRow::kLevelScene, m_entryLevel);
@@ -100,6 +101,7 @@ void LevelScene::Exit()
     Scene::Exit();
     FreeDynamicSceneNodes();
     EventSystem::Instance().RemoveEventListener(Events::RefreshItemsInLevel, this, &LevelScene::RefreshItemCount);
+    EventSystem::Instance().RemoveEventListener(Events::FocusLost, this, &LevelScene::OnFocusLost);
     LevelManager::Instance().UnloadLevel();
     SceneManager::Instance().FreeSceneGroup(kCacheGroup);
 }
@@ -127,6 +129,12 @@ void LevelScene::ShowUnlockedFeatures()
     SwitchItemIcons(ItemType::ShowBlockedTiles, tutorial.IsUnlock(Highlight));
     SwitchItemIcons(ItemType::Shuffle, tutorial.IsUnlock(Reshuffle));
     SwitchItemIcons(ItemType::Add60Seconds, tutorial.IsUnlock(Add60Seconds));
+}
+
+// A player who answers a message in another program comes back to the time they left.
+void LevelScene::OnFocusLost()
+{
+    LevelManager::Instance().PauseIfPlaying();
 }
 
 void LevelScene::OnLevelPlayBegin()

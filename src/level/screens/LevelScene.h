@@ -97,6 +97,7 @@ private:
     void ReadEntryData(const Vantrel::SceneData& data);
     void ShowUnlockedFeatures();
     void OnLevelPlayBegin();
+    void OnFocusLost();
     void RefuseLevel(int level, std::string_view reason);
     void ResetDisplay();
     void ShowStarProgress(std::size_t star, float percent, int leftPoint);
