@@ -290,6 +290,36 @@ TEST_F(Missions, AMissionDrawnAfterACooldownStaysWhenTheGameStopsRightAfter)
     EXPECT_EQ(MissionSlot(1).CreateTime().Ticks(), drawnAt);
 }
 
+// Boosters count for no mission, and each is saved as it is spent: the last spend before the stop shows it.
+TEST_F(Missions, BoostersUsedInALevelStaySpentWhenTheGameStopsRightAfter)
+{
+    const std::pair<std::string_view, void (LevelManager::*)()> boosters[] = {
+        {ItemType::AutoHint3S, &LevelManager::UseAutoHint3S},
+        {ItemType::ShowBlockedTiles, &LevelManager::UseShowBlocked},
+        {ItemType::Add60Seconds, &LevelManager::UseAdd60Secs}};
+    for (const Stop stop : {Stop::Close, Stop::Kill})
+    {
+        Quit();
+        m_options.dataDir = m_folder / fmt::format("stop-{}", static_cast<int>(stop));
+        LaunchOnMap(kLevel);
+        for (const auto& [item, use] : boosters)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", item, stop == Stop::Close ? "closed" : "killed"));
+            GiveItem(item, 1);
+            StartLevel(kLevel);
+            MatchPairs(1);
+            (LevelManager::Instance().*use)();
+            ASSERT_EQ(ItemCount(item), 0);
+
+            Restart(stop);
+            WaitFor("StartScene");
+            EXPECT_EQ(ItemCount(item), 0);
+            PressPlay();
+            DismissPopups();
+        }
+    }
+}
+
 // A save from before the missions opened at an earlier level: offline, where no download opens them, the first level
 // card opens them for a player who is past that level, and draws their missions, which a stop must not draw again.
 TEST_F(Missions, MissionsDrawnAtALevelCardStayWhenTheGameStopsRightAfter)
