@@ -157,6 +157,7 @@ void LevelManager::UnloadLevel()
     m_currentLevel.reset();
     m_playTimer.reset();
     m_surpriseShowBlockTimer.reset();
+    m_result.reset();
 }
 
 void LevelManager::SeedLevel(TileType awardTileType)
@@ -471,12 +472,26 @@ void LevelManager::OnExitLevel(ExitType exitType)
         return;
     }
 
+    if (!m_result)
+        RecordResult(exitType);
+    m_result->Show();
+}
+
+// The celebration only shows what the board has won, so a stop in it must not cost the win.
+void LevelManager::OnBoardCleared()
+{
+    if (m_currentLevel && m_levelState != Level_End && !m_result && !LevelScene::Instance()->IsDebug())
+        RecordResult(ExitType::Win);
+}
+
+void LevelManager::RecordResult(ExitType exitType)
+{
+    // In place before the result, so that the unlock which this very result brings is heard.
     EventSystem::Instance().RemoveAllEventListener(Events::NewLevelUnlock);
     EventSystem::Instance().AddEventListener(Events::NewLevelUnlock, this, &LevelManager::OnNewLevelUnlock);
 
-    LevelResult result(m_levelIndex, exitType, *m_currentLevel, *m_playTimer);
-    result.Record();
-    result.Show();
+    m_result = std::make_unique<LevelResult>(m_levelIndex, exitType, *m_currentLevel, *m_playTimer);
+    m_result->Record();
 }
 
 void LevelManager::OnNewLevelUnlock()

@@ -8,6 +8,7 @@
 #include "level/rules/LevelLayout.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ namespace Vantrel::inline Core
 class CountDownTimer;
 }
 class Level;
+class LevelResult;
 
 // Runs the level being played: it owns the board and the play timer, moves the level through its states with their
 // popups, applies the boosters and ends the level. Taps, boosters and replayed commands all come through here.
@@ -81,7 +83,9 @@ public:
     void OnNeedReshuffle() { ChangeState(LevelState::Level_NeedReshuffle); }
     void OnDeadLevel() { ChangeState(LevelState::Level_Dead); }
 
-    // Records the result and opens its popups. Only the first call of a level counts.
+    // A board cleared is a level won: its result is recorded with the last pair, and shown when the celebration ends.
+    void OnBoardCleared();
+    // Records the result, unless the cleared board has, and opens its popups. Only the first call of a level counts.
     void OnExitLevel(ExitType exitType);
 
     // The time runs, and is shown, only when `isShow`.
@@ -140,6 +144,7 @@ private:
     void RunTimers(bool isRunning);
     void OnUpdatePlayTimer();
     void ShowRemainingTime();
+    void RecordResult(ExitType exitType);
     void OnNewLevelUnlock();
     bool IsPlaying() const { return m_currentLevel && m_levelState == LevelState::Level_Playing; }
 
@@ -165,6 +170,7 @@ private:
     bool m_hasUsedFreeReshuffle = false;
     int m_nextStar = 1;
     std::string m_currentBuyItemId;
+    std::unique_ptr<LevelResult> m_result; // once recorded
 
     engine::Owned<Vantrel::CountDownTimer> m_playTimer;
     engine::Owned<Vantrel::CountDownTimer> m_surpriseShowBlockTimer;

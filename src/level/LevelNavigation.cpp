@@ -22,12 +22,17 @@ constexpr std::string_view kMainScene = "MainScene";
 void UIUtils::PushChooseLevelScene(int level)
 {
     const auto open = [level] { SceneManager::Instance().PushScene("ChooseLevelScene", {{"level", level}}); };
-    if (!CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission())
+    PlayerMissionInfo& missions = CurrentAccount().mPlayerMissionInfo();
+    const bool wasUnlocked = missions.IsUnlocked();
+    const bool isNewcomer = missions.CheckAndUnlockMission();
+    // Saved as they are drawn, for a player further on too: otherwise a stop would give the slots another draw.
+    if (missions.IsUnlocked() != wasUnlocked)
+        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+    if (!isNewcomer)
     {
         open();
         return;
     }
-    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
     // The missions are the device's own, but the steps of their tutorial are the account's: a player who has taken one,
     // here or on another device, has been told of the missions before.
     if (CurrentAccount().mMissionTutorialInfo().StepMapToInt() != 0)

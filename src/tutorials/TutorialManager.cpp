@@ -10,6 +10,7 @@
 #include "level/screens/LevelScene.h"
 
 #include <array>
+#include <initializer_list>
 
 using Step = TutorialInfo::TutorialStep;
 using UnlockType = TutorialInfo::UnlockType;
@@ -33,10 +34,23 @@ Step UnfinishedStepAt(int scene, int level)
     return CurrentAccount().mTutorialInfo().IsFinish(step) ? Step::None : step;
 }
 
+// A step's starter items come once. They are saved in one save with the unlock, which marks them as given: a stop
+// keeps both or neither, and a step that shows again after a stop gives nothing more.
+void UnlockWithStarterItems(UnlockType feature, std::initializer_list<std::string_view> itemIds, int count)
+{
+    TutorialInfo& tutorial = CurrentAccount().mTutorialInfo();
+    const bool isGiven = tutorial.HasUnlockMark(feature);
+    tutorial.SetUnlock(feature);
+    if (isGiven)
+        return;
+    for (const std::string_view itemId : itemIds)
+        CurrentAccount().mPlayerItems().AddItemCount(itemId, count);
+    PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerItems | SaveMask::TutorialInfo);
+}
+
 void UnlockBooster(UnlockType feature, std::string_view itemId)
 {
-    CurrentAccount().mTutorialInfo().SetUnlock(feature);
-    CurrentAccount().mPlayerItems().AddItemCount(itemId, kStarterBoosterCount);
+    UnlockWithStarterItems(feature, {itemId}, kStarterBoosterCount);
     if (const auto screen = LevelScene::Instance())
         screen->UpdateItemCount(itemId);
 }
@@ -75,9 +89,7 @@ void TutorialManager::TriggerReshuffleTutorial(engine::Handle<LevelFreeShuffle> 
     if (CurrentAccount().mTutorialInfo().IsFinish(Step::Reshuffle))
         return;
 
-    CurrentAccount().mTutorialInfo().SetUnlock(UnlockType::Reshuffle);
-    for (const std::string_view itemId : {ItemType::Shuffle, ItemType::Add60Seconds})
-        CurrentAccount().mPlayerItems().AddItemCount(itemId, kStarterRescueCount);
+    UnlockWithStarterItems(UnlockType::Reshuffle, {ItemType::Shuffle, ItemType::Add60Seconds}, kStarterRescueCount);
     if (const auto screen = LevelScene::Instance())
     {
         screen->UpdateItemCount(ItemType::Shuffle);

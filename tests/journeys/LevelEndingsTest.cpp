@@ -12,6 +12,7 @@
 #include "missions/PlayerMissionInfo.h"
 #include "support/EventCounter.h"
 #include "support/MapJourney.h"
+#include "support/MissionSetup.h"
 
 #include <fmt/format.h>
 
@@ -111,6 +112,60 @@ TEST_F(LevelEndings, AClearedBoardCountsUpAndLeadsToTheNextLevel)
     EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
     EXPECT_EQ(Levels().BestScore(kLevel), total);
     EXPECT_EQ(Levels().BestPairs(kLevel), DataMgr::Instance().PairsCount(kLevel));
+}
+
+// The result is saved with the last pair, not when the celebration has ended: a stop in it keeps the win, once. A stop
+// before the last pair still loses the level.
+TEST_F(LevelEndings, AClearedBoardIsWonThoughTheGameStopsWhileItCelebrates)
+{
+    constexpr float kUntilTheResult = -1;
+    const struct
+    {
+        std::string_view moment;
+        int pairsLeft;
+        float seconds;
+    } moments[] = {{"a pair before the end", 1, 0},
+                   {"at the last pair", 0, 0},
+                   {"under the gong", 0, 2},
+                   {"as the gong ends", 0, 3.75f},
+                   {"with the result shown", 0, kUntilTheResult}};
+    for (const Stop stop : {Stop::Close, Stop::Kill})
+    {
+        for (const auto& [moment, pairsLeft, seconds] : moments)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", moment, stop == Stop::Close ? "closed" : "killed"));
+            Quit();
+            m_options.dataDir = m_folder / fmt::format("{}-{}", moment, static_cast<int>(stop));
+            LaunchOnMap(kLevelWithMissions);
+            CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
+            AssignMission(0, MissionInfo::MissionType::TypeMatchTiles, 1000);
+            PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerMissionInfo);
+            StartLevel(kLevelWithMissions);
+            MatchPairs(static_cast<int>(TheBoard().GetLeftPairCount()) - pairsLeft);
+            ASSERT_EQ(TheBoard().GetLeftPairCount(), pairsLeft);
+            const auto pairs = static_cast<int>(TheBoard().GetStarPoint());
+            const auto score = static_cast<int>(TheBoard().GetScoreTiles() + TheBoard().GetScoreSpeed() +
+                                                Timer().GetRemainingMilliseconds() / 1000 * 10);
+            if (seconds == kUntilTheResult)
+                WaitFor("LevelWinScene");
+            else
+            {
+                Wait(seconds);
+                ASSERT_THAT(Popups(), testing::Not(testing::Contains("LevelWinScene"))) << "the celebration is over";
+            }
+
+            Restart(stop);
+            const bool isWon = pairsLeft == 0;
+            EXPECT_EQ(Levels().LevelUnlocked(), isWon ? kLevelWithMissions + 1 : kLevelWithMissions);
+            EXPECT_EQ(Levels().BestPairs(kLevelWithMissions), isWon ? pairs : 0);
+            EXPECT_EQ(Levels().BestScore(kLevelWithMissions), isWon ? score : 0);
+            EXPECT_EQ(Player().Lives(), isWon ? kFullLives : kFullLives - 1);
+            EXPECT_EQ(MissionSlot(0).Progress(), isWon ? pairs : 0);
+            PressPlay();
+            EXPECT_THAT(Popups(), IsEmpty());
+            EXPECT_EQ(PlayerOnServer()["levelUnlocked"].AsInt(), Levels().LevelUnlocked());
+        }
+    }
 }
 
 TEST_F(LevelEndings, AnOfferOfTimeLeftAloneLosesTheLevel)

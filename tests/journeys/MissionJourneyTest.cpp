@@ -13,6 +13,8 @@
 #include "support/MissionSetup.h"
 #include "support/ScriptedServers.h"
 
+#include <fmt/format.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -286,6 +288,69 @@ TEST_F(Missions, AMissionDrawnAfterACooldownStaysWhenTheGameStopsRightAfter)
     EXPECT_EQ(MissionSlot(1).mMissionState(), InProgress);
     EXPECT_EQ(MissionSlot(1).mMissionType(), drawn);
     EXPECT_EQ(MissionSlot(1).CreateTime().Ticks(), drawnAt);
+}
+
+// Boosters count for no mission, and each is saved as it is spent: the last spend before the stop shows it.
+TEST_F(Missions, BoostersUsedInALevelStaySpentWhenTheGameStopsRightAfter)
+{
+    const std::pair<std::string_view, void (LevelManager::*)()> boosters[] = {
+        {ItemType::AutoHint3S, &LevelManager::UseAutoHint3S},
+        {ItemType::ShowBlockedTiles, &LevelManager::UseShowBlocked},
+        {ItemType::Add60Seconds, &LevelManager::UseAdd60Secs}};
+    for (const Stop stop : {Stop::Close, Stop::Kill})
+    {
+        Quit();
+        m_options.dataDir = m_folder / fmt::format("stop-{}", static_cast<int>(stop));
+        LaunchOnMap(kLevel);
+        for (const auto& [item, use] : boosters)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", item, stop == Stop::Close ? "closed" : "killed"));
+            GiveItem(item, 1);
+            StartLevel(kLevel);
+            MatchPairs(1);
+            (LevelManager::Instance().*use)();
+            ASSERT_EQ(ItemCount(item), 0);
+
+            Restart(stop);
+            WaitFor("StartScene");
+            EXPECT_EQ(ItemCount(item), 0);
+            PressPlay();
+            DismissPopups();
+        }
+    }
+}
+
+// A save from before the missions opened at an earlier level: offline, where no download opens them, the first level
+// card opens them for a player who is past that level, and draws their missions, which a stop must not draw again.
+TEST_F(Missions, MissionsDrawnAtALevelCardStayWhenTheGameStopsRightAfter)
+{
+    m_options.isOffline = true;
+    for (const Stop stop : {Stop::Close, Stop::Kill})
+    {
+        SCOPED_TRACE(stop == Stop::Close ? "closed" : "killed");
+        Quit();
+        m_options.dataDir = m_folder / fmt::format("stop-{}", static_cast<int>(stop));
+        LaunchOnMap(kLevel);
+        PlayerMissionInfo& missions = CurrentAccount().mPlayerMissionInfo();
+        ASSERT_FALSE(missions.IsUnlocked());
+        Tap("level_icon_" + std::to_string(kLevel));
+        WaitFor("ChooseLevelScene");
+        ASSERT_TRUE(missions.IsUnlocked());
+        std::vector<std::pair<MissionInfo::MissionType, std::int64_t>> drawn;
+        for (int slot = 0; slot < PlayerMissionInfo::MissionCount; ++slot)
+            drawn.emplace_back(MissionSlot(slot).mMissionType(), MissionSlot(slot).CreateTime().Ticks());
+
+        Restart(stop);
+        WaitFor("StartScene");
+        EXPECT_TRUE(CurrentAccount().mPlayerMissionInfo().IsUnlocked());
+        for (int slot = 0; slot < PlayerMissionInfo::MissionCount; ++slot)
+        {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(MissionSlot(slot).mMissionState(), InProgress);
+            EXPECT_EQ(MissionSlot(slot).mMissionType(), drawn[slot].first);
+            EXPECT_EQ(MissionSlot(slot).CreateTime().Ticks(), drawn[slot].second);
+        }
+    }
 }
 
 TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)

@@ -1,3 +1,5 @@
+#include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerLevelInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
@@ -13,6 +15,10 @@
 #include "support/EventCounter.h"
 #include "support/MapJourney.h"
 #include "support/ScriptedServers.h"
+
+#include <fmt/format.h>
+
+#include <functional>
 
 using namespace Vantrel;
 using testing::IsEmpty;
@@ -121,6 +127,75 @@ TEST_F(Tutorial, ALostFocusLeavesAStepOverTheBoardAsItIs)
     Tap("btn_3sec_prompt");
     EXPECT_FALSE(SceneManager::Instance().HasTopmostScene());
     EXPECT_EQ(State(), LevelState::Level_Playing);
+}
+
+// Whatever saves the items while a step is on (a prize from the wheel at the level's start, the step's own free
+// reshuffle) must not keep its starter items without the step, for the step to give them again.
+TEST_F(Tutorial, AStepsStarterItemsAreGivenOnceThoughTheGameStopsBeforeTheStepEnds)
+{
+    constexpr int kReshuffleLevel = 12;
+    const auto wonAPrize = [] {
+        CurrentAccount().mPlayerBaseInfo().SetMiniGameAwardType(PlayerBaseInfo::kReshuffleAward);
+        CurrentAccount().mPlayerBaseInfo().SetMiniGameAwardAmount(1);
+    };
+    const auto reshuffleStep = [this] {
+        LevelManager::Instance().OnNeedReshuffle();
+        WaitFor("TutorialReshuffleScene");
+        Tap("catcher");
+    };
+    const struct
+    {
+        std::string_view step;
+        int level;
+        std::function<void()> before;
+        std::function<void()> into;
+        std::function<void()> finish;
+        std::vector<std::pair<std::string_view, int>> counts;
+    } cases[] = {
+        {"TutorialAutoHintScene",
+         kAutoHintLevel,
+         wonAPrize,
+         [this] { WaitFor("TutorialAutoHintScene"); },
+         [this] { Tap("btn_3sec_prompt"); },
+         {{ItemType::AutoHint3S, 9}}},
+        {"TutorialHighlightScene",
+         13,
+         wonAPrize,
+         [this] { WaitFor("TutorialHighlightScene"); },
+         [this] { Tap("btn_show_block"); },
+         {{ItemType::ShowBlockedTiles, 9}}},
+        {"TutorialReshuffleScene",
+         kReshuffleLevel,
+         [] {},
+         reshuffleStep,
+         [this] { Tap("btn_good_to_know"); },
+         {{ItemType::Shuffle, 5}, {ItemType::Add60Seconds, 5}}},
+    };
+    for (const Stop stop : {Stop::Close, Stop::Kill})
+    {
+        for (const auto& [step, level, before, into, finish, counts] : cases)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", step, stop == Stop::Close ? "closed" : "killed"));
+            Quit();
+            m_options.dataDir = m_folder / fmt::format("{}-{}", step, static_cast<int>(stop));
+            LaunchAtLevel(level);
+            before();
+            EnterLevel(level);
+            into();
+
+            Restart(stop);
+            WaitFor("StartScene");
+            ASSERT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), level);
+            EnterLevel(level);
+            into();
+            finish();
+            WaitUntil("the end of the step", [] { return !SceneManager::Instance().HasTopmostScene(); });
+            for (const auto& [item, count] : counts)
+            {
+                EXPECT_EQ(ItemCount(item), count) << item;
+            }
+        }
+    }
 }
 
 TEST_F(Tutorial, NeitherHasteNorDelaySpoilsTheButtonThatAStepAsksFor)

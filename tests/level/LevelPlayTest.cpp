@@ -260,10 +260,11 @@ TEST_F(LevelPlay, AFlaggedTileThatAMagnetPullsPassesItsFlagOn)
 
 TEST_F(LevelPlay, AFlaggedTileThatTurnsIntoAFriendPassesItsFlagOn)
 {
-    // The friend's pair comes from the three tiles of a1, and whichever is left must have the flag.
+    // The friend's pair comes from the three tiles of a1, and whichever is left must have the flag. A developer's board
+    // records no result, so each round is the first go at the level again, dealt as laid.
     for (int taken = 0; taken < 4; ++taken)
     {
-        Lay({"1 1 1 1", "2 2 2 2"});
+        Lay({"1 1 1 1", "2 2 2 2"}, TileType::Normal, {{"debug", true}});
         TakeWithWand(taken);
         TheBoard().MakeFriendTiles({});
         EXPECT_EQ(TheBoard().MagicFlagTile()->Face, "a1");

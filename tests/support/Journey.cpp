@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 using namespace Vantrel;
 
 namespace
@@ -67,6 +69,28 @@ void Journey::Quit()
 void Journey::Restart()
 {
     Quit();
+    Launch();
+}
+
+void Journey::Restart(Stop stop)
+{
+    if (stop == Stop::Close)
+        return Restart();
+
+    // The preference store as it stands on the disk now; its shared-memory index is rebuilt from the log.
+    namespace fs = std::filesystem;
+    const fs::path prefs = m_options.dataDir / "prefs";
+    const fs::path left = m_folder / "left-by-a-kill";
+    fs::remove_all(left);
+    fs::create_directories(left);
+    for (const fs::directory_entry& file : fs::directory_iterator(prefs))
+    {
+        if (!file.path().string().ends_with("-shm"))
+            fs::copy_file(file.path(), left / file.path().filename());
+    }
+    Quit();
+    fs::remove_all(prefs);
+    fs::rename(left, prefs);
     Launch();
 }
 

@@ -25,6 +25,14 @@ protected:
     void Launch();
     void Quit();
     void Restart();
+    // A close quits as the player's window does, and the game writes what it holds; a kill leaves only what the game
+    // had saved before it.
+    enum class Stop
+    {
+        Close,
+        Kill
+    };
+    void Restart(Stop stop);
     // Quits, and launches the game on the device of that name; the first is "data". All share one set of services.
     void SwitchToDevice(std::string_view name);
     Driver& Drive() { return *m_driver; }

@@ -32,7 +32,7 @@ bool TutorialInfo::IsFinish(TutorialStep step) const
 
 bool TutorialInfo::IsUnlock(UnlockType type) const
 {
-    return m_unlockMap.IsRaised(static_cast<int>(type)) || IsPastTutorial();
+    return HasUnlockMark(type) || IsPastTutorial();
 }
 
 bool TutorialInfo::IsPastTutorial() const

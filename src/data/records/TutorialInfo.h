@@ -40,6 +40,9 @@ public:
 
     bool IsFinish(TutorialStep step) const;
     bool IsUnlock(UnlockType type) const;
+    // Whether the record itself holds the unlock, whatever the tutorial's end makes of it. A step's starter items are
+    // given with their unlock, so this also says whether they have been given.
+    bool HasUnlockMark(UnlockType type) const { return m_unlockMap.IsRaised(static_cast<int>(type)); }
     // Both report to the game server and save nothing.
     void SetFinish(TutorialStep step);
     void SetUnlock(UnlockType type);

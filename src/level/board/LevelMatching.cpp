@@ -303,6 +303,7 @@ void Level::CheckMovesLeft()
 void Level::CelebrateClearedBoard()
 {
     LevelManager::Instance().PlayTimer()->Pause();
+    LevelManager::Instance().OnBoardCleared();
     m_root->After(kCompleteDelay, [] {
         if (LevelManager::Instance().CurrentLevelState() == LevelManager::LevelState::Level_End)
             return;
