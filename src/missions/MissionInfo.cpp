@@ -176,6 +176,14 @@ void MissionInfo::OnCooldownTick()
     m_account.Save(SaveMask::PlayerMissionInfo);
 }
 
+bool MissionInfo::LimitTimesTo(DateTime now)
+{
+    if (mMissionState() != MissionState::Cooldown || CooldownFinishTime() <= now + CooldownLength())
+        return false;
+    SetCooldownFinishTime(now + CooldownLength());
+    return true;
+}
+
 bool MissionInfo::HoldsMission() const
 {
     return mMissionState() == MissionState::InProgress || (mMissionState() == MissionState::Done && !IsInitMission());

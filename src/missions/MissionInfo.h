@@ -82,6 +82,9 @@ public:
     // Minutes since the mission was drawn.
     double GetStateTime() const;
 
+    // A cooldown ends at the latest when one begun now would end. True when its end has moved.
+    bool LimitTimesTo(engine::DateTime now);
+
     // Listens for what its state waits for: the mission's progress, or the end of the cooldown.
     void InitEventListener();
     void ClearEventListener();

@@ -136,6 +136,14 @@ void PlayerMissionInfo::StopListening()
         slot->ClearEventListener();
 }
 
+bool PlayerMissionInfo::LimitTimesTo(engine::DateTime now)
+{
+    bool hasMoved = false;
+    for (const auto& slot : m_missionInfos)
+        hasMoved |= slot->LimitTimesTo(now);
+    return hasMoved;
+}
+
 void PlayerMissionInfo::Save(const std::string& uidString) const
 {
     Json slots = Json::Array();

@@ -48,6 +48,8 @@ public:
     // For an account that is no longer the current one.
     void StopListening();
 
+    bool LimitTimesTo(engine::DateTime now) override;
+
     void Save(const std::string& uidString) const override;
     void Load(const std::string& uidString) override;
 

@@ -1,5 +1,7 @@
 #include "shell/Game.h"
 
+#include "data/save/PrefStoreManager.h"
+#include "data/tables/DataMgr.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -53,5 +55,9 @@ void Game::OnFrame()
     if (engine::Device::Instance().GetPlatform() == engine::Platform::Android &&
         engine::Input::Instance().BackKeyWentUp())
         engine::Application::Quit();
+    // The device's clock can be set back at any moment, and every countdown below compares with it.
+    if (const PrefStoreManager* store = engine::Services::Find<PrefStoreManager>();
+        store && DataMgr::Instance().IsLoad())
+        store->DefaultAccount().LimitTimesToClock();
     EventSystem::Instance().TriggerEvent(Events::UpdateCountdown);
 }

@@ -15,9 +15,11 @@
 #include "engine/platform/Clock.h"
 #include "framework/events/Events.h"
 #include "framework/time/Watch.h"
+#include "missions/PlayerMissionInfo.h"
 #include "support/AccountTest.h"
 #include "support/DeviceZone.h"
 #include "support/EventCounter.h"
+#include "support/PlayerSetup.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +112,68 @@ TEST_F(RecordsTest, SettingTheClockBackNeverGivesFewerThanNoLives)
 
     EXPECT_EQ(player.Lives(), 0);
     EXPECT_EQ(player.LifeFullTime(), fullTime);
+}
+
+// A clock set back, or a move to a zone further west, leaves the saved local times ahead of the clock: each wait comes
+// back to the longest that its rule can begin now, and is saved so.
+TEST_F(RecordsTest, TimesAheadOfTheClockComeBackToTheLongestWaitOfTheirRule)
+{
+    const int gate = 2;
+    const double ahead = (engine::DateTime(2030, 6, 1, 12) - Now()).TotalSeconds();
+    Wait(ahead);
+    player.DecreaseLife();
+    player.SetLastMiniGameTime(Now());
+    player.SetLastShowMiniGameTime(Now());
+    player.SetLastShowSendSecondTime(Now());
+    player.SetLastFacebookConnectTime(Now());
+    account.mRechargeActivityInfo().SetLastPopupActivityTime(Now());
+    ReachLevel(FirstLevelOf(gate) - 1);
+    levels.UpdateLevel(levels.LevelUnlocked(), 100, DataMgr::Instance().PairsCount(levels.LevelUnlocked()));
+    ASSERT_FALSE(cities.CanCityUnlock(gate));
+    account.mPlayerMissionInfo().Slot(1).ChangeState(MissionInfo::MissionState::Cooldown);
+    account.Save(SaveMask::All);
+
+    Wait(-ahead);
+    Restart();
+    const auto expectTimes = [](engine::DateTime corrected) {
+        const auto after = [&](double seconds) { return corrected.AddSeconds(seconds).ToString(); };
+        LocalAccount& restarted = CurrentAccount();
+        const PlayerBaseInfo& lives = restarted.mPlayerBaseInfo();
+        EXPECT_EQ(lives.LifeFullTime().ToString(), after(5 * PlayerBaseInfo::kMinutesPerLife * kMinute));
+        for (const engine::DateTime shown :
+             {lives.LastMiniGameTime(), lives.LastShowMiniGameTime(), lives.LastShowSendSecondTime(),
+              lives.LastFacebookConnectTime(), restarted.mRechargeActivityInfo().LastPopupActivityTime()})
+            EXPECT_EQ(shown.ToString(), after(0));
+        EXPECT_EQ(restarted.mCityUnlockInfo().NextCityUnlockTime().ToString(),
+                  after(DataMgr::Instance().City(gate).unlockHour * kHour));
+        const MissionInfo& slot = restarted.mPlayerMissionInfo().Slot(1);
+        EXPECT_EQ(slot.mMissionState(), MissionInfo::MissionState::Cooldown);
+        EXPECT_EQ(slot.CooldownFinishTime().ToString(),
+                  after(DataMgr::Instance().GameConfig().missionCoolDownTime.at(1)));
+    };
+    const engine::DateTime corrected = Now();
+    expectTimes(corrected);
+    EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 0);
+
+    Wait(10 * kMinute);
+    Restart();
+    expectTimes(corrected);
+    Wait(20 * kMinute + 1);
+    EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 1);
+}
+
+// The same for a wait that the server's copy brings: here from a device that is seventeen hours further east.
+TEST_F(RecordsTest, AGateFromTheServerWaitsNoLongerThanItsOwnTime)
+{
+    UseSmallWorld();
+    const engine::DateTime eastern = Now().AddHours(17 + 12);
+    account.FromJson(
+        Json::Object({{"levelUnlocked", 3}, {"cityUnlocked", 1}, {"nextCityUnlockTime", eastern.Ticks()}}));
+    ASSERT_EQ(levels.LevelUnlocked(), 3);
+
+    EXPECT_EQ(cities.NextCityUnlockTime(), Now().AddHours(12));
+    EXPECT_EQ(account.ToJson()["nextCityUnlockTime"].AsLong(), Now().AddHours(12).Ticks());
+    EXPECT_TRUE(Includes(account.MergedRecords(), SaveMask::CityUnlockInfo));
 }
 
 TEST_F(RecordsTest, TheServerSetsTheCoinsAndTheWantedReplays)

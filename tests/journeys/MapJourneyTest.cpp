@@ -21,8 +21,11 @@
 #include "missions/PlayerMissionInfo.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/login/StartAndLoginManager.h"
+#include "support/DeviceZone.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 using namespace Vantrel;
 using testing::ElementsAre;
@@ -400,6 +403,36 @@ TEST_F(WorldMap, TheTopBarFollowsLivesCoinsMessagesAndTheWheel)
     Drive().Frame();
     EXPECT_FALSE(IsVisible("img_message"));
     EXPECT_TRUE(IsVisible("btn_roulette"));
+}
+
+// She leaves level 17 in Tokyo at noon, and ten hours later starts the game in San Francisco, where it is five in the
+// morning of the same day: the wait is that of a player who has spent every life there and then.
+TEST_F(WorldMap, LivesSpentInTokyoComeBackOnTimeInSanFrancisco)
+{
+    constexpr int kLevel = 16;
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    LaunchAtLevel(kLevel);
+    CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
+    FinishTutorials();
+    MarkDailyPromptsSeen();
+    PressPlay();
+    StartLevel(kLevel);
+    ASSERT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 4);
+    Quit();
+
+    zone.emplace("America/Los_Angeles");
+    m_options.clock = engine::DateTime(2026, 3, 1, 5);
+    Launch();
+    PressPlay();
+    DismissPopups();
+    EXPECT_EQ(TextOf("txt_health"), "0");
+    EXPECT_THAT(TextOf("txt_health_full_time"), testing::StartsWith("29:5"));
+    Drive().Skip(30 * 60);
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("txt_health"), "1");
+    Drive().Skip(2 * 3600);
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("txt_health_full_time"), "Full");
 }
 
 TEST_F(WorldMap, IconsTellWhetherAFriendHasDoneBetter)

@@ -15,9 +15,11 @@
 
 #include <fmt/format.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace
@@ -388,6 +390,45 @@ TEST_F(Missions, AReadyTileIsPickedForTheLevelAndItsSlotCoolsDown)
     Wait(1);
     Shot("mission_pause_cells");
     EXPECT_THAT(TextOf("txt_cooldown"), StartsWith("1:59:"));
+}
+
+// The player plays one level with the clock set to 2030 by mistake, and puts it right during the level: every wait
+// begun in 2030 lasts no longer than the same wait begun at the correction.
+TEST_F(Missions, AClockSetYearsAheadForOneLevelAndCorrectedCostsOneOrdinaryWait)
+{
+    LaunchWithOneOfEach();
+    const double ahead = (engine::DateTime(2030, 6, 1, 12) - engine::Clock::Instance().Now()).TotalSeconds();
+    Drive().Skip(ahead);
+    Tap("btn_roulette");
+    WaitFor("MiniGameScene");
+    Tap("btn_start");
+    WaitFor("MiniGameResult");
+    Tap("btn_ok");
+    DismissPopups();
+    StartLevel(kLevel);
+    ASSERT_EQ(MissionSlot(2).mMissionState(), Cooldown);
+    ASSERT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 4);
+
+    Drive().Skip(-ahead);
+    Wait(0.1f);
+    const int cooldown = DataMgr::Instance().GameConfig().missionCoolDownTime[2];
+    EXPECT_LE(MissionSlot(2).CooldownLeft().TotalSeconds(), cooldown);
+
+    Restart();
+    WaitFor("StartScene");
+    PressPlay();
+    EXPECT_THAT(DismissPopups(), Not(Contains("MiniGameScene"))) << "the wheel has been spun today";
+    EXPECT_EQ(TextOf("txt_health"), "0");
+    Drive().Skip(30 * 60);
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("txt_health"), "1");
+    Drive().Skip(cooldown - 30 * 60);
+    Wait(0.1f);
+    EXPECT_EQ(MissionSlot(2).mMissionState(), InProgress);
+    EXPECT_EQ(TextOf("txt_health"), "5");
+    Drive().Skip(24 * 3600);
+    Wait(0.1f);
+    EXPECT_TRUE(IsVisible("btn_roulette"));
 }
 
 TEST_F(Missions, TwoFinishedInOneLevelShowTwoPopupsAndThenTheResult)

@@ -2,6 +2,7 @@
 
 #include "data/JsonReaders.h"
 #include "engine/formats/Json.h"
+#include "engine/platform/DateTime.h"
 
 #include <string>
 
@@ -24,6 +25,11 @@ public:
     {
         return JsonReaders::TryRead([&] { Merge(json); });
     }
+
+    // The times are the device's local ones, so a clock set back or a move to a zone further west leaves them further
+    // ahead than the record's own rules can put them from now, and each such wait would last as much longer. This
+    // brings them back to that limit; true when one has moved.
+    virtual bool LimitTimesTo(engine::DateTime /*now*/) { return false; }
 
 protected:
     // Reads all that it needs, throwing at anything malformed, before it changes the record.

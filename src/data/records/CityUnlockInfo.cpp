@@ -151,6 +151,23 @@ DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int
     return std::min(NextCityUnlockTime(), serverOpening);
 }
 
+bool CityUnlockInfo::LimitTimesTo(DateTime now)
+{
+    const int frontier = m_levels.LevelUnlocked();
+    if (!IsGateClosedAt(frontier))
+        return false;
+    const DataMgr& tables = DataMgr::Instance();
+    const int city = tables.Level(frontier).city;
+    if (!tables.HasCity(city) || !tables.City(city).needUnlock)
+        return false;
+
+    const DateTime latest = now.AddHours(tables.City(city).unlockHour);
+    if (NextCityUnlockTime() <= latest)
+        return false;
+    SetNextCityUnlockTime(latest);
+    return true;
+}
+
 void CityUnlockInfo::Save(const std::string& uidString) const
 {
     Json tickets = Json::Object();

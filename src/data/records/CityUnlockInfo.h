@@ -42,6 +42,9 @@ public:
 
     engine::Json ToJson() const;
 
+    // A gate at which the player waits opens at the latest when its own wait, begun now, would end.
+    bool LimitTimesTo(engine::DateTime now) override;
+
     void Save(const std::string& uidString) const override;
     void Load(const std::string& uidString) override;
 

@@ -8,6 +8,7 @@
 #include "framework/events/Events.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 using engine::Clock;
@@ -32,6 +33,10 @@ constexpr std::string_view kMiniGameAwardType = "MiniGameAwardType";
 constexpr std::string_view kMiniGameAwardAmount = "MiniGameAwardAmount";
 constexpr std::string_view kLastFacebookConnectTime = "LastFacebookConnectTime";
 constexpr std::string_view kExtraLives = "ExtraLives";
+
+// The times of the last spin and of the once-a-day prompts.
+constexpr std::array kLastTimes = {kLastShowSendSecondTime, kLastShowMiniGameTime, kLastMiniGameTime,
+                                   kLastFacebookConnectTime};
 
 } // namespace
 
@@ -198,6 +203,21 @@ int PlayerBaseInfo::MiniGameAwardAmount() const
 void PlayerBaseInfo::SetMiniGameAwardAmount(int amount)
 {
     m_secretJson.Set(kMiniGameAwardAmount, amount);
+}
+
+bool PlayerBaseInfo::LimitTimesTo(DateTime now)
+{
+    bool hasMoved = false;
+    const auto limit = [&](std::string_view key, DateTime latest) {
+        if (DateTime(m_secretJson[key]) <= latest)
+            return;
+        m_secretJson.Set(key, latest.Ticks());
+        hasMoved = true;
+    };
+    limit(kLifeFullTime, now.AddMinutes(static_cast<double>(MaxLives()) * kMinutesPerLife));
+    for (const std::string_view key : kLastTimes)
+        limit(key, now);
+    return hasMoved;
 }
 
 void PlayerBaseInfo::Save(const std::string& uidString) const

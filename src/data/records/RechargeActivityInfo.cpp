@@ -79,6 +79,14 @@ std::string RechargeActivityInfo::GetRemaingActivityTimeString() const
     return Watch::GetFormattedTime(ticks / engine::TimeSpan::kTicksPerMillisecond);
 }
 
+bool RechargeActivityInfo::LimitTimesTo(DateTime now)
+{
+    if (LastPopupActivityTime() <= now)
+        return false;
+    SetLastPopupActivityTime(now);
+    return true;
+}
+
 void RechargeActivityInfo::Merge(const Json& json)
 {
     const Json* offer = json.Find("rechargeAct");

@@ -32,6 +32,9 @@ public:
     std::int64_t GetRemaingActivityTime() const;
     std::string GetRemaingActivityTimeString() const;
 
+    // The popup was not shown later than now.
+    bool LimitTimesTo(engine::DateTime now) override;
+
     void Save(const std::string& uidString) const override;
     void Load(const std::string& uidString) override;
 

@@ -15,6 +15,7 @@
 #include "data/records/TutorialInfo.h"
 #include "data/save/MD5Warpper.h"
 #include "data/save/PrefStoreWarpper.h"
+#include "engine/platform/Clock.h"
 #include "missions/PlayerMissionInfo.h"
 
 #include <algorithm>
@@ -153,6 +154,24 @@ void LocalAccount::Save(SaveMask mask)
     PrefStoreWarpper::Save();
 }
 
+void LocalAccount::LimitTimesToClock()
+{
+    if (const SaveMask moved = LimitTimes(); moved != SaveMask::None)
+        Save(moved);
+}
+
+SaveMask LocalAccount::LimitTimes()
+{
+    const engine::DateTime now = engine::Clock::Instance().Now();
+    SaveMask moved = SaveMask::None;
+    for (const auto& [bit, record] : m_records->InSaveOrder())
+    {
+        if (record->LimitTimesTo(now))
+            moved |= bit;
+    }
+    return moved;
+}
+
 void LocalAccount::Load(const std::string& uidString)
 {
     m_count = PrefStoreWarpper::GetInt(MD5Warpper::Encrypt(uidString));
@@ -179,6 +198,8 @@ bool LocalAccount::FromJson(const Json& json)
     bool isWhole = json.IsObject();
     for (AccountRecord* record : m_records->InMergeOrder())
         isWhole &= record->FromJson(json);
+    // After the levels: whether a gate's time counts depends on the merged frontier.
+    LimitTimes();
     return isWhole;
 }
 

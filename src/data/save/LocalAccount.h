@@ -48,20 +48,26 @@ public:
 
     void Save(SaveMask mask);
     void Load(const std::string& uidString);
+    // Brings back every time that a clock set back has left beyond what its rule allows from now (see
+    // AccountRecord::LimitTimesTo), and saves the records that changed: or the next start would begin the wait anew.
+    void LimitTimesToClock();
 
     // True while it has hardly been saved, so that nothing is lost by giving it up for a social-network profile.
     bool IsEmpty() const;
 
     // The level and city progress for the game server; marks the pending levels as sent.
     engine::Json ToJson();
-    // Merges the server's player object and saves nothing. A record whose share of it is malformed stays as it was,
-    // and the result is false.
+    // Merges the server's player object and saves nothing; its times are limited as above. A record whose share of it
+    // is malformed stays as it was, and the result is false.
     bool FromJson(const engine::Json& json);
     // The records that FromJson can change, for the save that follows it.
     SaveMask MergedRecords() const;
 
 private:
     struct Records;
+
+    // The records whose times have moved.
+    SaveMask LimitTimes();
 
     std::unique_ptr<Records> m_records;
     int m_count = 0;

@@ -20,7 +20,7 @@ PrefStoreManager::PrefStoreManager()
         CreateNewAccount();
         return;
     }
-    SwitchToNewAccount().Load(m_commonInformation.DefaultAccountKey());
+    LoadIntoNewAccount(m_commonInformation.DefaultAccountKey());
 }
 
 void PrefStoreManager::SaveDefaultAccount(SaveMask mask)
@@ -46,7 +46,7 @@ LocalAccount* PrefStoreManager::LoadAccount(std::string key)
     if (!isRegistered || !PrefStoreWarpper::HasKey(MD5Warpper::Encrypt(key)))
         return nullptr;
 
-    SwitchToNewAccount().Load(key);
+    LoadIntoNewAccount(key);
     RegisterDefaultAccount();
     return m_defaultAccount.get();
 }
@@ -58,6 +58,14 @@ LocalAccount& PrefStoreManager::SwitchToNewAccount()
         m_defaultAccount->mPlayerMissionInfo().StopListening();
     m_defaultAccount = std::make_shared<LocalAccount>();
     return *m_defaultAccount;
+}
+
+void PrefStoreManager::LoadIntoNewAccount(const std::string& key)
+{
+    LocalAccount& account = SwitchToNewAccount();
+    account.Load(key);
+    // The clock may have been set back, or the device taken west, since the account was last played.
+    account.LimitTimesToClock();
 }
 
 void PrefStoreManager::RegisterDefaultAccount()

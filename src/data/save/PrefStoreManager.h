@@ -26,6 +26,7 @@ public:
 
 private:
     LocalAccount& SwitchToNewAccount();
+    void LoadIntoNewAccount(const std::string& key);
     void RegisterDefaultAccount();
 
     CommonInformation m_commonInformation;
