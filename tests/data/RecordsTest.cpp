@@ -2,6 +2,7 @@
 #include "data/records/AccountBaseInfo.h"
 #include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
+#include "data/records/FriendReports.h"
 #include "data/records/MissionTutorialInfo.h"
 #include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerAnalyticsInfo.h"
@@ -26,6 +27,7 @@ namespace
 
 using engine::Json;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
@@ -232,6 +234,30 @@ TEST_F(RecordsTest, ThreeDifferentFriendsOpenAGate)
     EXPECT_FALSE(cities.CanCityUnlock(4));
     EXPECT_EQ(cities.UnlockFriendMapToString(2), "ann,bo,cy");
     EXPECT_EQ(tickets.Count(), 2);
+}
+
+TEST_F(RecordsTest, AGiftTheServerHasNotHeardOfBarsTheFriendForItsDayOnly)
+{
+    FriendReports reports;
+    reports.AddGifts({"ann", "bo"});
+    reports.RemoveGifts({"bo"});
+    Wait(12 * kHour - 1);
+    EXPECT_THAT(reports.GiftedToday(), ElementsAre("ann"));
+    EXPECT_FALSE(reports.DropEarlierGifts());
+
+    Wait(2);
+    EXPECT_THAT(reports.GiftedToday(), IsEmpty());
+    EXPECT_TRUE(reports.DropEarlierGifts());
+    EXPECT_TRUE(reports.IsEmpty());
+
+    // Saved, and read back after the clock has been set back by days.
+    reports.AddGifts({"cy"});
+    const Json saved = reports.ToJson();
+    Wait(-3 * 24 * kHour);
+    FriendReports loaded = FriendReports::FromJson(saved);
+    EXPECT_THAT(loaded.GiftedToday(), ElementsAre("cy"));
+    Wait(24 * kHour);
+    EXPECT_THAT(loaded.GiftedToday(), IsEmpty());
 }
 
 TEST_F(RecordsTest, TheOfferPopsUpOnceADayWhileItLasts)

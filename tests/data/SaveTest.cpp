@@ -79,6 +79,8 @@ protected:
         account.mPlayerAchievements().AddAchievementProgressByType(AchievementType::SendLives, 1);
         account.mConsumeInfo().Create(ItemType::Shuffle, 5);
         account.mLevelRankInfo().SetRankedFirst(3);
+        account.mFriendLevelInfo().Unanswered().AddGifts({"ann"});
+        account.mFriendLevelInfo().Unanswered().AddAsks(3, {"bo", "cy"});
 
         PlayerAnalyticsInfo& statistics = account.mPlayerAnalyticsInfo();
         statistics.AddFreeFailed(20, ExitType::TimeUp, 40);
@@ -156,6 +158,20 @@ TEST_F(SaveTest, ARestartFindsEveryRecordAsItWasSaved)
 
     EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Coins(), 5'000'000'000);
     EXPECT_EQ(Snapshot(), played);
+}
+
+TEST_F(SaveTest, AnOlderSaveHasNothingUnansweredForTheServer)
+{
+    ChangeEveryRecord();
+    NumberTheAccount(77);
+    Json older = Json::Parse(*PrefStoreExtend::LoadFromKey("77", "FriendLevelInfo")).value();
+    ASSERT_TRUE(older.Remove("UnansweredReports"));
+    PrefStoreExtend::SaveToKey("77", "FriendLevelInfo", older.Dump());
+
+    Restart();
+
+    EXPECT_TRUE(CurrentAccount().mFriendLevelInfo().Unanswered().IsEmpty());
+    EXPECT_EQ(CurrentAccount().mFriendLevelInfo().LevelOf("ann"), 4);
 }
 
 TEST_F(SaveTest, OnlyTheRecordsOfTheMaskAreWritten)

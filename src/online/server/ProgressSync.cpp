@@ -7,6 +7,7 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/LocalAccount.h"
+#include "online/server/FriendReporting.h"
 #include "online/server/HttpClient.h"
 
 using engine::Json;
@@ -86,4 +87,5 @@ void GameUtils::CatchUpServer(LocalAccount& account, const Json& player)
 
     CatchUpTutorials(account, player);
     CatchUpTickets(cities);
+    CatchUpFriendReports(account);
 }
