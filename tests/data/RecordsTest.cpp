@@ -236,6 +236,23 @@ TEST_F(RecordsTest, ThreeDifferentFriendsOpenAGate)
     EXPECT_EQ(tickets.Count(), 2);
 }
 
+TEST_F(RecordsTest, ATicketIsUnreportedUntilTheServerHasHeardOfIt)
+{
+    for (const char* sender : {"ann", "bo", "ann"})
+        cities.AddCityUnlockFriend(2, sender);
+    EXPECT_THAT(cities.UnreportedTicketSenders(2), ElementsAre("ann", "bo"));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 0u);
+
+    account.FromJson(Parse(R"({"listRecievedFriendTicketInfo": [{"city": 2, "tokenList": ["bo", "cy"]}]})"));
+    EXPECT_THAT(cities.UnreportedTicketSenders(2), ElementsAre("ann"));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 2u);
+
+    cities.AddCityUnlockFriend(3, "di");
+    cities.SetTicketsReported(2, {"ann"});
+    EXPECT_THAT(cities.CitiesWithUnreportedTickets(), ElementsAre(3));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 3u);
+}
+
 TEST_F(RecordsTest, AGiftTheServerHasNotHeardOfBarsTheFriendForItsDayOnly)
 {
     FriendReports reports;

@@ -79,6 +79,7 @@ protected:
         account.mPlayerAchievements().AddAchievementProgressByType(AchievementType::SendLives, 1);
         account.mConsumeInfo().Create(ItemType::Shuffle, 5);
         account.mLevelRankInfo().SetRankedFirst(3);
+        account.mCityUnlockInfo().AddCityUnlockFriend(2, "cy");
         account.mFriendLevelInfo().Unanswered().AddGifts({"ann"});
         account.mFriendLevelInfo().Unanswered().AddAsks(3, {"bo", "cy"});
 
@@ -164,12 +165,19 @@ TEST_F(SaveTest, AnOlderSaveHasNothingUnansweredForTheServer)
 {
     ChangeEveryRecord();
     NumberTheAccount(77);
-    Json older = Json::Parse(*PrefStoreExtend::LoadFromKey("77", "FriendLevelInfo")).value();
-    ASSERT_TRUE(older.Remove("UnansweredReports"));
-    PrefStoreExtend::SaveToKey("77", "FriendLevelInfo", older.Dump());
+    for (const auto& [name, member] :
+         {std::pair{"CityUnlockInfo", "UnreportedFriendMap"}, std::pair{"FriendLevelInfo", "UnansweredReports"}})
+    {
+        Json older = Json::Parse(*PrefStoreExtend::LoadFromKey("77", name)).value();
+        ASSERT_TRUE(older.Remove(member));
+        PrefStoreExtend::SaveToKey("77", name, older.Dump());
+    }
 
     Restart();
 
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().TicketSenders(2), testing::ElementsAre("ann", "bo", "cy"));
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().UnreportedTicketSenders(2), testing::IsEmpty());
+    EXPECT_EQ(CurrentAccount().mCityUnlockInfo().ReportedTicketCount(2), 3u);
     EXPECT_TRUE(CurrentAccount().mFriendLevelInfo().Unanswered().IsEmpty());
     EXPECT_EQ(CurrentAccount().mFriendLevelInfo().LevelOf("ann"), 4);
 }

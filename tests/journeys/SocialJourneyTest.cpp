@@ -401,6 +401,58 @@ TEST_P(StopsBeforeTheServerHears, AFriendIsNotAskedTwiceForATicket)
     EXPECT_THAT(TextsOf("txt_message_title"), ElementsAre(Text("message_title_ticket", "Ann")));
 }
 
+TEST_F(TwoPlayers, AGateTakesThePriceThatItShows)
+{
+    Join("Bo");
+    JoinAtGate("Ann");
+    EXPECT_THAT(FriendsWhoCanBeAskedForATicket(), ElementsAre("Bo"));
+    TapAndWait("btn_done");
+    ComeBackAs("Bo");
+    WaitFor("MessageScene");
+    TapAndWait("btn_accept_send_notify");
+
+    // The ticket arrives, and the game server does not hear of it, at this login nor at the next.
+    m_servers.Refuse("saveRecievedCityFriendTickets");
+    ComeBackAs("Ann");
+    DismissPopups();
+    ComeBackAs("Ann");
+    DismissPopups();
+    const CityUnlockInfo& cities = CurrentAccount().mCityUnlockInfo();
+    EXPECT_THAT(cities.UnreportedTicketSenders(kGatedCity), ElementsAre(FriendAt(0)->Id));
+    EXPECT_EQ(m_servers.Count("saveRecievedCityFriendTickets"), 2);
+
+    const int fullPrice = DataMgr::Instance().City(kGatedCity).unlockCoins;
+    GrantCoins(fullPrice);
+    const std::int64_t coins = CoinsOnServer();
+    const auto buy = [&](std::string_view shown) {
+        Tap("btn_buy_for_coins");
+        WaitForReplies();
+        EXPECT_EQ(CoinsOnServer(), coins);
+        if (IsVisible("btn_confirm"))
+            Tap("btn_confirm");
+        EXPECT_EQ(TextOf("txt_buy_for_coins"), shown);
+    };
+    Tap("ticket_icon_2");
+    WaitFor("UnlockMoreLevelsScene");
+    const std::string withTicket = Text("buy_for", fullPrice - 1);
+    EXPECT_EQ(TextOf("txt_buy_for_coins"), withTicket);
+    buy(withTicket);
+    EXPECT_EQ(m_servers.Count("saveRecievedCityFriendTickets"), 3) << "before the spend";
+
+    // Where the server answers and still does not count the ticket, its own price is shown first.
+    m_servers.AnswerPacked("saveRecievedCityFriendTickets", R"({"error": 5, "data": {}})");
+    buy(Text("buy_for", fullPrice));
+    Look("gate_server_price");
+
+    m_servers.Reset();
+    buy(withTicket);
+    EXPECT_THAT(cities.UnreportedTicketSenders(kGatedCity), IsEmpty());
+    Tap("btn_buy_for_coins");
+    WaitFor("ReturnTheFavorScene");
+    EXPECT_EQ(CoinsOnServer(), coins - (fullPrice - 1));
+    EXPECT_EQ(Player().Coins(), coins - (fullPrice - 1));
+}
+
 TEST_F(TwoPlayers, AnOvertakenFriendIsChallengedAndOpensThatLevel)
 {
     constexpr int kLevel = kSomeLevel - 1;

@@ -1,5 +1,6 @@
 #include "online/server/FriendReporting.h"
 
+#include "data/records/CityUnlockInfo.h"
 #include "data/records/FriendLevelInfo.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
@@ -9,6 +10,8 @@
 #include "framework/events/Events.h"
 #include "online/net/Callbacks.h"
 #include "online/server/HttpClient.h"
+
+#include <set>
 
 using engine::Json;
 using Ids = std::vector<std::string>;
@@ -37,6 +40,24 @@ void SendAsks(LocalAccount& account, int city, const Ids& friendIds)
         sent->Save(SaveMask::FriendLevelInfo);
     };
     HttpClient::SaveFriendTicket(city, engine::Join(friendIds, ","), onAnswered, {}, false);
+}
+
+void SendTickets(LocalAccount& account, int city, bool showWaiting, engine::Action onHeard, engine::Action onRefused)
+{
+    const Ids senders = account.mCityUnlockInfo().TicketSenders(city);
+    if (senders.empty())
+        return CallIfSet(onHeard);
+
+    const auto onReported = [sent = account.shared_from_this(), city, senders, onHeard](const Json&) {
+        sent->mCityUnlockInfo().SetTicketsReported(city, senders);
+        sent->Save(SaveMask::CityUnlockInfo);
+        CallIfSet(onHeard);
+    };
+    const auto onFailed = [onRefused](int errorCode) {
+        if (errorCode != HttpManager::kNetworkError)
+            CallIfSet(onRefused);
+    };
+    HttpClient::SaveRecievedCityFriendTickets(city, engine::Join(senders, ","), onReported, onFailed, showWaiting);
 }
 
 // The server's lists come without them.
@@ -69,6 +90,11 @@ void GameUtils::ReportTicketsAsked(int city, const Ids& friendIds)
     SendAsks(account, city, friendIds);
 }
 
+void GameUtils::ReportTicketsReceived(int city, bool showWaiting, engine::Action onHeard, engine::Action onRefused)
+{
+    SendTickets(CurrentAccount(), city, showWaiting, std::move(onHeard), std::move(onRefused));
+}
+
 void GameUtils::CatchUpFriendReports(LocalAccount& account)
 {
     FriendReports& unanswered = UnansweredOf(account);
@@ -81,4 +107,11 @@ void GameUtils::CatchUpFriendReports(LocalAccount& account)
     const FriendReports::Asks asked = unanswered.Asked();
     for (const auto& [city, ids] : asked)
         SendAsks(account, city, Ids(ids.begin(), ids.end()));
+
+    const CityUnlockInfo& cities = account.mCityUnlockInfo();
+    const std::vector<int> unreported = cities.CitiesWithUnreportedTickets();
+    std::set<int> ticketCities(unreported.begin(), unreported.end());
+    ticketCities.insert(cities.CityUnlocked() + 1);
+    for (const int city : ticketCities)
+        SendTickets(account, city, false, {}, {});
 }
