@@ -2,6 +2,7 @@
 #include "data/records/AccountBaseInfo.h"
 #include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
+#include "data/records/FriendReports.h"
 #include "data/records/MissionTutorialInfo.h"
 #include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerAnalyticsInfo.h"
@@ -28,6 +29,7 @@ namespace
 
 using engine::Json;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
@@ -296,6 +298,47 @@ TEST_F(RecordsTest, ThreeDifferentFriendsOpenAGate)
     EXPECT_FALSE(cities.CanCityUnlock(4));
     EXPECT_EQ(cities.UnlockFriendMapToString(2), "ann,bo,cy");
     EXPECT_EQ(tickets.Count(), 2);
+}
+
+TEST_F(RecordsTest, ATicketIsUnreportedUntilTheServerHasHeardOfIt)
+{
+    for (const char* sender : {"ann", "bo", "ann"})
+        cities.AddCityUnlockFriend(2, sender);
+    EXPECT_THAT(cities.UnreportedTicketSenders(2), ElementsAre("ann", "bo"));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 0u);
+
+    account.FromJson(Parse(R"({"listRecievedFriendTicketInfo": [{"city": 2, "tokenList": ["bo", "cy"]}]})"));
+    EXPECT_THAT(cities.UnreportedTicketSenders(2), ElementsAre("ann"));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 2u);
+
+    cities.AddCityUnlockFriend(3, "di");
+    cities.SetTicketsReported(2, {"ann"});
+    EXPECT_THAT(cities.CitiesWithUnreportedTickets(), ElementsAre(3));
+    EXPECT_EQ(cities.ReportedTicketCount(2), 3u);
+}
+
+TEST_F(RecordsTest, AGiftTheServerHasNotHeardOfBarsTheFriendForItsDayOnly)
+{
+    FriendReports reports;
+    reports.AddGifts({"ann", "bo"});
+    reports.RemoveGifts({"bo"});
+    Wait(12 * kHour - 1);
+    EXPECT_THAT(reports.GiftedToday(), ElementsAre("ann"));
+    EXPECT_FALSE(reports.DropEarlierGifts());
+
+    Wait(2);
+    EXPECT_THAT(reports.GiftedToday(), IsEmpty());
+    EXPECT_TRUE(reports.DropEarlierGifts());
+    EXPECT_TRUE(reports.IsEmpty());
+
+    // Saved, and read back after the clock has been set back by days.
+    reports.AddGifts({"cy"});
+    const Json saved = reports.ToJson();
+    Wait(-3 * 24 * kHour);
+    FriendReports loaded = FriendReports::FromJson(saved);
+    EXPECT_THAT(loaded.GiftedToday(), ElementsAre("cy"));
+    Wait(24 * kHour);
+    EXPECT_THAT(loaded.GiftedToday(), IsEmpty());
 }
 
 TEST_F(RecordsTest, TheOfferPopsUpOnceADayWhileItLasts)

@@ -79,6 +79,9 @@ protected:
         account.mPlayerAchievements().AddAchievementProgressByType(AchievementType::SendLives, 1);
         account.mConsumeInfo().Create(ItemType::Shuffle, 5);
         account.mLevelRankInfo().SetRankedFirst(3);
+        account.mCityUnlockInfo().AddCityUnlockFriend(2, "cy");
+        account.mFriendLevelInfo().Unanswered().AddGifts({"ann"});
+        account.mFriendLevelInfo().Unanswered().AddAsks(3, {"bo", "cy"});
 
         PlayerAnalyticsInfo& statistics = account.mPlayerAnalyticsInfo();
         statistics.AddFreeFailed(20, ExitType::TimeUp, 40);
@@ -156,6 +159,27 @@ TEST_F(SaveTest, ARestartFindsEveryRecordAsItWasSaved)
 
     EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Coins(), 5'000'000'000);
     EXPECT_EQ(Snapshot(), played);
+}
+
+TEST_F(SaveTest, AnOlderSaveHasNothingUnansweredForTheServer)
+{
+    ChangeEveryRecord();
+    NumberTheAccount(77);
+    for (const auto& [name, member] :
+         {std::pair{"CityUnlockInfo", "UnreportedFriendMap"}, std::pair{"FriendLevelInfo", "UnansweredReports"}})
+    {
+        Json older = Json::Parse(*PrefStoreExtend::LoadFromKey("77", name)).value();
+        ASSERT_TRUE(older.Remove(member));
+        PrefStoreExtend::SaveToKey("77", name, older.Dump());
+    }
+
+    Restart();
+
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().TicketSenders(2), testing::ElementsAre("ann", "bo", "cy"));
+    EXPECT_THAT(CurrentAccount().mCityUnlockInfo().UnreportedTicketSenders(2), testing::IsEmpty());
+    EXPECT_EQ(CurrentAccount().mCityUnlockInfo().ReportedTicketCount(2), 3u);
+    EXPECT_TRUE(CurrentAccount().mFriendLevelInfo().Unanswered().IsEmpty());
+    EXPECT_EQ(CurrentAccount().mFriendLevelInfo().LevelOf("ann"), 4);
 }
 
 TEST_F(SaveTest, OnlyTheRecordsOfTheMaskAreWritten)

@@ -1,5 +1,7 @@
+#include "data/JsonReaders.h"
 #include "data/records/AccountBaseInfo.h"
 #include "data/records/CityUnlockInfo.h"
+#include "data/records/FriendLevelInfo.h"
 #include "data/records/LevelRankInfo.h"
 #include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerBaseInfo.h"
@@ -19,6 +21,7 @@
 #include "level/LevelFinishStateMachine.h"
 #include "level/LevelNavigation.h"
 #include "online/facebook/FacebookManager.h"
+#include "online/server/HttpClient.h"
 #include "social/Friends.h"
 #include "social/RandomFriend.h"
 #include "social/connect/FacebookConnect.h"
@@ -205,6 +208,26 @@ protected:
         WaitFor("AskForLifeFriendScene");
         return TextsOf("txt_name");
     }
+
+    // Before the gate of a city that is shut for another day.
+    void JoinAtGate(const std::string& name)
+    {
+        Join(name, FirstLevelOf(kGatedCity), [] {
+            CurrentAccount().mCityUnlockInfo().SetCityUnlocked(kGatedCity - 1);
+            CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now() +
+                                                                     engine::TimeSpan::FromSeconds(kDay));
+            CurrentAccount().Save(SaveMask::CityUnlockInfo);
+        });
+        DismissPopups();
+    }
+
+    Texts FriendsWhoCanBeAskedForATicket()
+    {
+        Tap("ticket_icon_2");
+        TapAndWait("btn_add_friends");
+        WaitFor("AskForTicketScene");
+        return TextsOf("txt_name");
+    }
 };
 
 TEST_F(TwoPlayers, ALifeIsAcceptedOnceSentBackAndCannotBeSentAgainUntilTomorrow)
@@ -248,16 +271,8 @@ TEST_F(TwoPlayers, ALifeIsAcceptedOnceSentBackAndCannotBeSentAgainUntilTomorrow)
 TEST_F(TwoPlayers, ATicketIsAskedForAnsweredAndShownOnTheGate)
 {
     Join("Bo");
-    Join("Ann", FirstLevelOf(kGatedCity), [] {
-        CurrentAccount().mCityUnlockInfo().SetCityUnlocked(kGatedCity - 1);
-        CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now() +
-                                                                 engine::TimeSpan::FromSeconds(kDay));
-        CurrentAccount().Save(SaveMask::CityUnlockInfo);
-    });
-    DismissPopups();
-    Tap("ticket_icon_2");
-    TapAndWait("btn_add_friends");
-    WaitFor("AskForTicketScene");
+    JoinAtGate("Ann");
+    FriendsWhoCanBeAskedForATicket();
     Look("picker_ticket");
     TapAndWait("btn_done");
     TapAndWait("btn_add_friends");
@@ -276,6 +291,166 @@ TEST_F(TwoPlayers, ATicketIsAskedForAnsweredAndShownOnTheGate)
     WaitUntil("the sender's picture", [&] { return gate->Require("img_friend_head1")->IsActive(); });
     EXPECT_FALSE(gate->Require("img_friend_head2")->IsActive());
     Look("gate");
+}
+
+// The game stops after the social network has carried out a request, and before the game server has heard of it: by a
+// kill, or by a close once the connection has dropped.
+class StopsBeforeTheServerHears : public TwoPlayers, public testing::WithParamInterface<bool>
+{
+protected:
+    void StopAndComeBackAs(const std::string& name)
+    {
+        if (GetParam())
+            Do("network off");
+        ComeBackAs(name);
+        DismissPopups();
+    }
+
+    // As the game server has it.
+    bool IsGiftableToday(const std::string& friendId)
+    {
+        std::optional<bool> isGiftable;
+        HttpClient::CheckGiftSent(
+            friendId, [&](const Json& reply) { isGiftable = reply["tokenNoSentList"].Size() == 1; }, {}, false);
+        WaitForReplies();
+        return isGiftable.value();
+    }
+
+    static FriendReports& Unanswered() { return CurrentAccount().mFriendLevelInfo().Unanswered(); }
+
+    // Once the server answers again, the giver's next login tells it of the life, which the receiver has once.
+    void ExpectToldOnce(const std::string& giver, const std::string& receiver, const std::string& receiverId)
+    {
+        m_servers.Reset();
+        ComeBackAs(giver);
+        WaitForReplies();
+        EXPECT_THAT(Unanswered().GiftedToday(), IsEmpty());
+        EXPECT_FALSE(IsGiftableToday(receiverId));
+
+        ComeBackAs(receiver);
+        WaitFor("MessageScene");
+        EXPECT_THAT(TextsOf("txt_message_title"), ElementsAre(Text("message_title_gift", giver, Text("life"))));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(KilledOrClosed, StopsBeforeTheServerHears, testing::Bool());
+
+TEST_P(StopsBeforeTheServerHears, ALifeFromTheMapIsNotSentTwice)
+{
+    Join("Bo");
+    JoinAndCloseInbox("Ann");
+    const std::string bo = FriendAt(0)->Id;
+    m_servers.Refuse("saveGiftSent");
+    TapAndWait(fmt::format("friend_icon_{}", kSomeLevel));
+    EXPECT_THAT(Unanswered().GiftedToday(), ElementsAre(bo));
+    EXPECT_EQ(m_servers.Count("saveGiftSent"), 1);
+
+    StopAndComeBackAs("Ann");
+    EXPECT_EQ(m_servers.Count("saveGiftSent"), 2) << "sent again at the login";
+    EXPECT_EQ(m_servers.LastBody("saveGiftSent")["command"]["tokens"].AsString(), bo);
+    EXPECT_THAT(Unanswered().GiftedToday(), ElementsAre(bo)) << "still unanswered";
+    EXPECT_FALSE(CanTap(fmt::format("friend_icon_{}", kSomeLevel)));
+    EXPECT_THAT(FriendsWhoCanHaveALife(), IsEmpty());
+    ExpectToldOnce("Ann", "Bo", bo);
+}
+
+TEST_P(StopsBeforeTheServerHears, AGiftSentBackIsNotSentAgainFromThePickerOrForAFavour)
+{
+    Join("Bo");
+    JoinAndCloseInbox("Ann");
+    TapAndWait(fmt::format("friend_icon_{}", kSomeLevel));
+    ComeBackAs("Bo");
+    WaitFor("MessageScene");
+    m_servers.Refuse("saveGiftSent");
+    TapAndWait("btn_accept_send_notify");
+    const std::string ann = FriendAt(0)->Id;
+    EXPECT_THAT(Unanswered().GiftedToday(), ElementsAre(ann));
+
+    StopAndComeBackAs("Bo");
+    Push("SendGiftScene", {{"type", ItemType::MagicWand}});
+    EXPECT_THAT(TextsOf("txt_name"), IsEmpty());
+    Tap("btn_close");
+    const int giftsSent = m_servers.Count("apprequests");
+    Push("ReturnTheFavorScene", {{"facebookFriendDataList", FacebookFriendList{FriendAt(0)}}, {"city", kGatedCity}});
+    TapAndWait("btn_send");
+    EXPECT_EQ(TextOf("txt_content"), Text("game_data_error"));
+    EXPECT_EQ(m_servers.Count("apprequests"), giftsSent);
+    ExpectToldOnce("Bo", "Ann", ann);
+}
+
+TEST_P(StopsBeforeTheServerHears, AFriendIsNotAskedTwiceForATicket)
+{
+    Join("Bo");
+    JoinAtGate("Ann");
+    const std::string bo = FriendAt(0)->Id;
+    m_servers.Refuse("saveFriendTicket");
+    EXPECT_THAT(FriendsWhoCanBeAskedForATicket(), ElementsAre("Bo"));
+    TapAndWait("btn_done");
+
+    StopAndComeBackAs("Ann");
+    EXPECT_THAT(FriendsWhoCanBeAskedForATicket(), IsEmpty());
+    m_servers.Reset();
+    ComeBackAs("Ann");
+    WaitForReplies();
+    EXPECT_EQ(m_servers.LastBody("saveFriendTicket")["command"]["tokens"].AsString(), bo);
+    EXPECT_THAT(Unanswered().Asked(), IsEmpty());
+    EXPECT_THAT(JsonReaders::Texts(PlayerOnServer()["friendTicketInfo"]["tokenList"]), ElementsAre(bo));
+
+    ComeBackAs("Bo");
+    WaitFor("MessageScene");
+    EXPECT_THAT(TextsOf("txt_message_title"), ElementsAre(Text("message_title_ticket", "Ann")));
+}
+
+TEST_F(TwoPlayers, AGateTakesThePriceThatItShows)
+{
+    Join("Bo");
+    JoinAtGate("Ann");
+    EXPECT_THAT(FriendsWhoCanBeAskedForATicket(), ElementsAre("Bo"));
+    TapAndWait("btn_done");
+    ComeBackAs("Bo");
+    WaitFor("MessageScene");
+    TapAndWait("btn_accept_send_notify");
+
+    // The ticket arrives, and the game server does not hear of it, at this login nor at the next.
+    m_servers.Refuse("saveRecievedCityFriendTickets");
+    ComeBackAs("Ann");
+    DismissPopups();
+    ComeBackAs("Ann");
+    DismissPopups();
+    const CityUnlockInfo& cities = CurrentAccount().mCityUnlockInfo();
+    EXPECT_THAT(cities.UnreportedTicketSenders(kGatedCity), ElementsAre(FriendAt(0)->Id));
+    EXPECT_EQ(m_servers.Count("saveRecievedCityFriendTickets"), 2);
+
+    const int fullPrice = DataMgr::Instance().City(kGatedCity).unlockCoins;
+    GrantCoins(fullPrice);
+    const std::int64_t coins = CoinsOnServer();
+    const auto buy = [&](std::string_view shown) {
+        Tap("btn_buy_for_coins");
+        WaitForReplies();
+        EXPECT_EQ(CoinsOnServer(), coins);
+        if (IsVisible("btn_confirm"))
+            Tap("btn_confirm");
+        EXPECT_EQ(TextOf("txt_buy_for_coins"), shown);
+    };
+    Tap("ticket_icon_2");
+    WaitFor("UnlockMoreLevelsScene");
+    const std::string withTicket = Text("buy_for", fullPrice - 1);
+    EXPECT_EQ(TextOf("txt_buy_for_coins"), withTicket);
+    buy(withTicket);
+    EXPECT_EQ(m_servers.Count("saveRecievedCityFriendTickets"), 3) << "before the spend";
+
+    // Where the server answers and still does not count the ticket, its own price is shown first.
+    m_servers.AnswerPacked("saveRecievedCityFriendTickets", R"({"error": 5, "data": {}})");
+    buy(Text("buy_for", fullPrice));
+    Look("gate_server_price");
+
+    m_servers.Reset();
+    buy(withTicket);
+    EXPECT_THAT(cities.UnreportedTicketSenders(kGatedCity), IsEmpty());
+    Tap("btn_buy_for_coins");
+    WaitFor("ReturnTheFavorScene");
+    EXPECT_EQ(CoinsOnServer(), coins - (fullPrice - 1));
+    EXPECT_EQ(Player().Coins(), coins - (fullPrice - 1));
 }
 
 TEST_F(TwoPlayers, AnOvertakenFriendIsChallengedAndOpensThatLevel)

@@ -22,6 +22,8 @@ constexpr std::string_view kEntry = "CityUnlockInfo";
 
 constexpr std::string_view kCityUnlocked = "CityUnlocked";
 constexpr std::string_view kNextCityUnlockTime = "NextCityUnlockTime";
+// Absent from the saves of older versions, whose tickets the next login reports all the same.
+constexpr std::string_view kUnreportedFriendMap = "UnreportedFriendMap";
 
 // True when the ticket counts: its sender is new, and the city still needs one.
 bool AddTicket(std::vector<std::string>& senders, const std::string& facebookId)
@@ -36,6 +38,32 @@ void AddTickets(std::vector<std::string>& senders, const Json& facebookIds)
 {
     for (const std::string& id : JsonReaders::Texts(facebookIds))
         AddTicket(senders, id);
+}
+
+void RemoveTickets(CityUnlockInfo::Tickets& tickets, int city, const std::vector<std::string>& facebookIds)
+{
+    const auto senders = tickets.find(city);
+    if (senders == tickets.end())
+        return;
+    std::erase_if(senders->second, [&](const std::string& id) { return std::ranges::count(facebookIds, id) > 0; });
+    if (senders->second.empty())
+        tickets.erase(senders);
+}
+
+Json TicketsToJson(const CityUnlockInfo::Tickets& tickets)
+{
+    Json saved = Json::Object();
+    for (const auto& [city, senders] : tickets)
+        saved.Set(std::to_string(city), Json::ArrayOf(senders));
+    return saved;
+}
+
+CityUnlockInfo::Tickets TicketsFromJson(const Json& saved)
+{
+    CityUnlockInfo::Tickets tickets;
+    for (const auto& [city, senders] : saved.Members())
+        AddTickets(tickets[JsonReaders::NumberOfKey(city)], senders);
+    return tickets;
 }
 
 } // namespace
@@ -78,8 +106,35 @@ std::string CityUnlockInfo::UnlockFriendMapToString(int city) const
 
 void CityUnlockInfo::AddCityUnlockFriend(int city, const std::string& facebookId)
 {
-    if (AddTicket(m_unlockFriendMap[city], facebookId))
-        Vantrel::EventSystem::Instance().TriggerEvent(Events::RefreshCityUnlockFriend);
+    if (!AddTicket(m_unlockFriendMap[city], facebookId))
+        return;
+    m_unreportedFriendMap[city].push_back(facebookId);
+    Vantrel::EventSystem::Instance().TriggerEvent(Events::RefreshCityUnlockFriend);
+}
+
+std::vector<std::string> CityUnlockInfo::UnreportedTicketSenders(int city) const
+{
+    return m_unreportedFriendMap.contains(city) ? m_unreportedFriendMap.at(city) : std::vector<std::string>();
+}
+
+std::vector<int> CityUnlockInfo::CitiesWithUnreportedTickets() const
+{
+    std::vector<int> cities;
+    for (const auto& [city, senders] : m_unreportedFriendMap)
+        cities.push_back(city);
+    return cities;
+}
+
+void CityUnlockInfo::SetTicketsReported(int city, const std::vector<std::string>& facebookIds)
+{
+    RemoveTickets(m_unreportedFriendMap, city, facebookIds);
+}
+
+std::size_t CityUnlockInfo::ReportedTicketCount(int city) const
+{
+    const std::vector<std::string> unreported = UnreportedTicketSenders(city);
+    return std::ranges::count_if(TicketSenders(city),
+                                 [&](const std::string& id) { return std::ranges::count(unreported, id) == 0; });
 }
 
 void CityUnlockInfo::UpdateCityUnlock(int level)
@@ -120,14 +175,20 @@ void CityUnlockInfo::Merge(const Json& json)
     const std::optional<std::int64_t> unlockTicks = JsonReaders::OptionalLong(json, "nextCityUnlockTime");
     const Json received = JsonReaders::OptionalArray(json, "listRecievedFriendTicketInfo");
     Tickets tickets = m_unlockFriendMap;
+    Tickets unreported = m_unreportedFriendMap;
     for (const Json& entry : received.Items())
+    {
         AddTickets(tickets[entry["city"].AsInt()], entry["tokenList"]);
+        // What the server lists, it has heard of.
+        RemoveTickets(unreported, entry["city"].AsInt(), JsonReaders::Texts(entry["tokenList"]));
+    }
 
     if (city && DataMgr::Instance().HasCity(*city))
         SetCityUnlocked(std::max(CityUnlocked(), *city));
     if (unlockTicks)
         SetNextCityUnlockTime(MergedOpening(DateTime(*unlockTicks), json.TryInt("levelUnlocked")));
     m_unlockFriendMap = std::move(tickets);
+    m_unreportedFriendMap = std::move(unreported);
 }
 
 bool CityUnlockInfo::IsGateClosedAt(int frontier) const
@@ -170,25 +231,25 @@ bool CityUnlockInfo::LimitTimesTo(DateTime now)
 
 void CityUnlockInfo::Save(const std::string& uidString) const
 {
-    Json tickets = Json::Object();
-    for (const auto& [city, senders] : m_unlockFriendMap)
-        tickets.Set(std::to_string(city), Json::ArrayOf(senders));
-
-    const Json saved = Json::Object({{"SecretJson", m_secretJson.ToJson()}, {"UnlockFriendMap", tickets}});
+    const Json saved = Json::Object({{"SecretJson", m_secretJson.ToJson()},
+                                     {"UnlockFriendMap", TicketsToJson(m_unlockFriendMap)},
+                                     {std::string(kUnreportedFriendMap), TicketsToJson(m_unreportedFriendMap)}});
     PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
 }
 
 void CityUnlockInfo::Load(const std::string& uidString)
 {
     PrefStoreExtend::ReadJsonEntry(uidString, kEntry, [this](const Json& saved) {
-        Tickets tickets;
-        for (const auto& [city, senders] : saved["UnlockFriendMap"].Members())
-            AddTickets(tickets[JsonReaders::NumberOfKey(city)], senders);
+        Tickets tickets = TicketsFromJson(saved["UnlockFriendMap"]);
+        const Json* unreportedMap = saved.Find(kUnreportedFriendMap);
+        Tickets unreported = unreportedMap ? TicketsFromJson(*unreportedMap) : Tickets();
+        std::erase_if(unreported, [](const auto& entry) { return entry.second.empty(); });
 
         SecretJson fields = m_secretJson.OverlaidWith(saved["SecretJson"]);
         JsonReaders::RequirePlausible({fields[kCityUnlocked]});
 
         m_secretJson = std::move(fields);
         m_unlockFriendMap = std::move(tickets);
+        m_unreportedFriendMap = std::move(unreported);
     });
 }

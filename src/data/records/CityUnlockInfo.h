@@ -32,8 +32,15 @@ public:
     std::vector<std::string> TicketSenders(int city) const;
     // The senders, joined by commas.
     std::string UnlockFriendMapToString(int city) const;
-    // Fires Events::RefreshCityUnlockFriend when the ticket counts.
+    // Fires Events::RefreshCityUnlockFriend when the ticket counts. A ticket that counts is unreported until
+    // SetTicketsReported.
     void AddCityUnlockFriend(int city, const std::string& facebookId);
+
+    // The game server prices a gate by the tickets that it has heard of.
+    std::vector<std::string> UnreportedTicketSenders(int city) const;
+    std::vector<int> CitiesWithUnreportedTickets() const;
+    void SetTicketsReported(int city, const std::vector<std::string>& facebookIds);
+    std::size_t ReportedTicketCount(int city) const;
 
     // After that level has been passed: opens the next level's city, or starts the wait at its gate.
     void UpdateCityUnlock(int level);
@@ -57,4 +64,5 @@ private:
 
     SecretJson m_secretJson{SecretJson::Type::Object};
     Tickets m_unlockFriendMap;
+    Tickets m_unreportedFriendMap;
 };

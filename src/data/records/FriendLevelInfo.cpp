@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr std::string_view kEntry = "FriendLevelInfo";
+// Absent from the saves of older versions.
+constexpr std::string_view kUnanswered = "UnansweredReports";
 
 using FriendLevel = FriendLevelInfo::FriendLevel;
 
@@ -63,8 +65,9 @@ void FriendLevelInfo::Save(const std::string& uidString) const
     for (const auto& [id, level] : m_friendLevelMaxMap)
         levels.Set(id, level);
 
-    const Json saved =
-        Json::Object({{"LevelScoreMaxList", m_levelScoreMaxList.ToJson()}, {"FriendLevelMaxMap", levels}});
+    const Json saved = Json::Object({{"LevelScoreMaxList", m_levelScoreMaxList.ToJson()},
+                                     {"FriendLevelMaxMap", levels},
+                                     {std::string(kUnanswered), m_unanswered.ToJson()}});
     PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
 }
 
@@ -74,8 +77,11 @@ void FriendLevelInfo::Load(const std::string& uidString)
         std::vector<FriendLevel> friends;
         for (const auto& [id, level] : saved["FriendLevelMaxMap"].Members())
             friends.push_back({id, level.AsInt()});
+        const Json* unanswered = saved.Find(kUnanswered);
+        FriendReports reports = unanswered ? FriendReports::FromJson(*unanswered) : FriendReports();
 
         m_levelScoreMaxList.FromJson(saved["LevelScoreMaxList"]);
         m_friendLevelMaxMap = std::move(friends);
+        m_unanswered = std::move(reports);
     });
 }

@@ -2,11 +2,13 @@
 
 #include "data/masking/SecretJson.h"
 #include "data/records/AccountRecord.h"
+#include "data/records/FriendReports.h"
 
 #include <optional>
 #include <vector>
 
-// The friends' progress, as the game server last sent it.
+// The friends' progress, as the game server last sent it, and what the player has sent them that the server has yet to
+// hear of.
 class FriendLevelInfo final : public AccountRecord
 {
 public:
@@ -27,6 +29,9 @@ public:
     const std::vector<FriendLevel>& FriendLevelMaxMap() const { return m_friendLevelMaxMap; }
     void SetFriendLevelMaxMap(std::vector<FriendLevel> levels) { m_friendLevelMaxMap = std::move(levels); }
 
+    FriendReports& Unanswered() { return m_unanswered; }
+    const FriendReports& Unanswered() const { return m_unanswered; }
+
     void Save(const std::string& uidString) const override;
     void Load(const std::string& uidString) override;
 
@@ -35,4 +40,5 @@ private:
 
     SecretJson m_levelScoreMaxList{SecretJson::Type::Array};
     std::vector<FriendLevel> m_friendLevelMaxMap;
+    FriendReports m_unanswered;
 };

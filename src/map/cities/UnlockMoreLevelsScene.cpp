@@ -15,6 +15,7 @@
 #include "framework/ui/Sprites.h"
 #include "map/cities/GateTickets.h"
 #include "online/login/StartAndLoginManager.h"
+#include "online/server/FriendReporting.h"
 #include "online/server/HttpClient.h"
 #include "online/server/ProgressSync.h"
 #include "social/Friends.h"
@@ -68,7 +69,7 @@ void UnlockMoreLevelsScene::Enter(const SceneData& data)
     const bool canUnlock = cities.CanCityUnlock(m_city);
     Require("pan_locking")->SetActive(!canUnlock);
     Require("pan_unlock")->SetActive(canUnlock);
-    Require<Label>("txt_buy_for_coins")->SetText(Text("buy_for", Price()));
+    ShowPrice(Price());
     Require<Label>("txt_unlock_info")->SetText(Text("ask_more_friend_unlock_tip", PlaceNames::OfCity(m_city)));
     Require<engine::Image>("img_city")->SetSprite(UIUtils::GetImgBgSprite(m_city + 1, CacheGroupName()));
     ShowTickets(canUnlock);
@@ -107,6 +108,17 @@ int UnlockMoreLevelsScene::Price() const
     return DataMgr::Instance().City(m_city).unlockCoins - TicketCount();
 }
 
+int UnlockMoreLevelsScene::ServerTicketCount() const
+{
+    return static_cast<int>(CurrentAccount().mCityUnlockInfo().ReportedTicketCount(m_city));
+}
+
+void UnlockMoreLevelsScene::ShowPrice(int price)
+{
+    m_shownPrice = price;
+    Require<Label>("txt_buy_for_coins")->SetText(Text("buy_for", price));
+}
+
 void UnlockMoreLevelsScene::OnUnlock()
 {
     OpenCity(m_city, false);
@@ -120,13 +132,29 @@ void UnlockMoreLevelsScene::OnBuy()
     StartAndLoginManager::Instance().CheckStartAndLogin(Guard([this] { Buy(); }), {}, true);
 }
 
+// The server takes its price by the tickets that it has heard of, so those that it has not go first. When it cannot be
+// reached, nothing is spent.
 void UnlockMoreLevelsScene::Buy()
 {
+    if (CurrentAccount().mCityUnlockInfo().UnreportedTicketSenders(m_city).empty())
+        return Spend();
+    const engine::Action spend = Guard([this] { Spend(); });
+    GameUtils::ReportTicketsReceived(m_city, true, spend, spend);
+}
+
+// The price taken is the price shown: where the server would take another, the player sees it first.
+void UnlockMoreLevelsScene::Spend()
+{
+    const int tickets = ServerTicketCount();
+    const int price = DataMgr::Instance().City(m_city).unlockCoins - tickets;
+    if (price != m_shownPrice)
+        return ShowPrice(price);
+
     const auto onPaid = [city = m_city, welcome = Guard([this] { WelcomeToCity(); })]() mutable {
         OpenCity(city, true);
         welcome();
     };
-    CoinSpend::UnlockCity(m_city, Price(), TicketCount(), DataMgr::Instance().City(m_city).version, onPaid);
+    CoinSpend::UnlockCity(m_city, price, tickets, DataMgr::Instance().City(m_city).version, onPaid);
 }
 
 void UnlockMoreLevelsScene::OnAsk()

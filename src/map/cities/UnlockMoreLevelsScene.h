@@ -21,13 +21,18 @@ private:
     void OnUnlock();
     void OnBuy();
     void Buy();
+    void Spend();
     void OnAsk();
     void WelcomeToCity();
 
     int TicketCount() const { return static_cast<int>(m_ticketSenders.size()); }
     int Price() const;
+    // By the tickets that the game server has heard of.
+    int ServerTicketCount() const;
+    void ShowPrice(int price);
 
     int m_city = 0;
+    int m_shownPrice = 0;
     std::vector<std::string> m_ticketSenders;
     engine::LabelRef m_txtTime;
 };

@@ -7,6 +7,7 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/LocalAccount.h"
+#include "online/server/FriendReporting.h"
 #include "online/server/HttpClient.h"
 
 using engine::Json;
@@ -44,14 +45,6 @@ void CatchUpTutorials(const LocalAccount& account, const Json& player)
         HttpClient::SyncTutorialData(0, 0, steps, {}, {}, false);
 }
 
-// The server prices a gate by the tickets that it has heard of.
-void CatchUpTickets(const CityUnlockInfo& cities)
-{
-    const int nextCity = cities.CityUnlocked() + 1;
-    if (const std::string senders = cities.UnlockFriendMapToString(nextCity); !senders.empty())
-        HttpClient::SaveRecievedCityFriendTickets(nextCity, senders, {}, {}, false);
-}
-
 } // namespace
 
 void GameUtils::SyncProgress(LocalAccount& account)
@@ -85,5 +78,5 @@ void GameUtils::CatchUpServer(LocalAccount& account, const Json& player)
         SyncProgress(account);
 
     CatchUpTutorials(account, player);
-    CatchUpTickets(cities);
+    CatchUpFriendReports(account);
 }

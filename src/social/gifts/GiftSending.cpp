@@ -1,5 +1,7 @@
 #include "social/gifts/GiftSending.h"
 
+#include "data/records/FriendLevelInfo.h"
+#include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
@@ -10,7 +12,10 @@
 #include "framework/ui/Dialogs.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/net/Callbacks.h"
+#include "online/server/FriendReporting.h"
 #include "online/server/HttpClient.h"
+
+#include <algorithm>
 
 using namespace Vantrel;
 using engine::Json;
@@ -20,12 +25,14 @@ namespace
 
 using Ids = std::vector<std::string>;
 
+// A gift that the server has not heard of yet counts as sent all the same.
 Ids AllowedIds(const Json& reply)
 {
+    const Ids unanswered = CurrentAccount().mFriendLevelInfo().Unanswered().GiftedToday();
     Ids ids;
     if (const Json* allowed = reply.Find("tokenNoSentList"); allowed && allowed->IsArray())
         for (const Json& id : allowed->Items())
-            if (id.IsString())
+            if (id.IsString() && std::ranges::count(unanswered, id.AsString()) == 0)
                 ids.push_back(id.AsString());
     return ids;
 }
@@ -41,7 +48,7 @@ void RecordSent(const Ids& ids, const Gift& gift, bool isCounted)
 {
     for (const std::string& id : ids)
         PlayerData::Instance().mFriendGiftInfo().SetSendTime(id);
-    HttpClient::SaveGiftSent(engine::Join(ids, ","), {}, {}, false);
+    GameUtils::ReportGiftsSent(ids);
     EventSystem::Instance().TriggerEvent(Events::UpdateFriendIcon);
     if (!isCounted)
         return;

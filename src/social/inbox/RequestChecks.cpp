@@ -5,6 +5,7 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "online/server/FriendReporting.h"
 #include "online/server/HttpClient.h"
 #include "social/inbox/AppRequest.h"
 
@@ -34,7 +35,7 @@ void GameUtils::CheckAreaUnlock(const Json& rawResultData)
 
     CurrentAccount().Save(SaveMask::CityUnlockInfo);
     if (isCredited)
-        HttpClient::SaveRecievedCityFriendTickets(nextCity, cities.UnlockFriendMapToString(nextCity), {}, {}, false);
+        GameUtils::ReportTicketsReceived(nextCity);
 }
 
 void GameUtils::CheckInvite(const Json& rawResultData)

@@ -2,10 +2,9 @@
 
 #include "data/social/PlayerData.h"
 #include "data/tables/DataMgr.h"
-#include "engine/formats/Strings.h"
 #include "framework/text/TextData.h"
 #include "online/facebook/FacebookManager.h"
-#include "online/server/HttpClient.h"
+#include "online/server/FriendReporting.h"
 
 using namespace Vantrel;
 
@@ -24,7 +23,7 @@ void RecordAsked(const std::vector<std::string>& friendIds, int city)
 {
     for (const std::string& id : friendIds)
         PlayerData::Instance().mFriendTicketInfo().AddSendTicketFriend(city, id);
-    HttpClient::SaveFriendTicket(city, engine::Join(friendIds, ","), {}, {}, false);
+    GameUtils::ReportTicketsAsked(city, friendIds);
 }
 
 } // namespace
