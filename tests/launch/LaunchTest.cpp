@@ -31,7 +31,8 @@ TEST(LaunchOptions, RefusesBadOptionsWithTheParsersMessage)
          std::vector<std::pair<std::vector<std::string>, std::string>>{{{"--size", "900x720"}, "4:3"},
                                                                        {{"--language", "Klingon"}, "Klingon"},
                                                                        {{"--app-centre", "ftp://x"}, "http"},
-                                                                       {{"--no-such-option"}, "--no-such-option"}})
+                                                                       {{"--no-such-option"}, "--no-such-option"},
+                                                                       {{"--data-dir", ""}, "--data-dir"}})
     {
         testing::internal::CaptureStderr();
         try
