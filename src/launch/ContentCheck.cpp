@@ -1,19 +1,21 @@
 #include "launch/ContentCheck.h"
 
+#include "data/tables/DataMgr.h"
+#include "data/tables/Table.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
-#include "engine/formats/Json.h"
 #include "engine/graphics/Fonts.h"
 #include "engine/mould/Mould.h"
+#include "framework/scenes/SceneScaleData.h"
 #include "framework/text/TextData.h"
+#include "map/MainScene.h"
+#include "map/world/MainMap.h"
 #include "online/screens/SplashScene.h"
 #include "online/screens/StartScene.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 using engine::Resources;
@@ -41,9 +43,7 @@ void CheckTexts(std::string_view systemLanguage)
     if (!texts)
         Refuse(fmt::format("no texts for {}", name));
 
-    const std::optional<engine::Json> document = engine::Json::Parse(texts->Text());
-    const auto isText = [](const engine::Json::Member& member) { return member.value.IsString(); };
-    if (!document || !(*document)["root"].IsObject() || !std::ranges::all_of((*document)["root"].Members(), isText))
+    if (!Vantrel::TextData::IsTextTable(texts->Text()))
         Refuse(fmt::format("the texts for {} are damaged", name));
 }
 
@@ -69,15 +69,33 @@ void CheckMould(std::string_view path)
     Refuse(fmt::format("no {}{}", path, engine::Mould::kExtension));
 }
 
-// The typefaces are read only when a text first needs them.
+// Without them the first text would end the game; a copy cut short is found only by opening it.
 void CheckFonts()
 {
-    for (const std::string_view face : engine::Fonts::kFaces)
+    try
     {
-        const std::string file = fmt::format("{}{}", face, engine::Fonts::kExtension);
-        std::ifstream stream(Resources::Instance().ContentFolder() / file, std::ios::binary);
-        if (stream.get() == std::ifstream::traits_type::eof())
-            Refuse(fmt::format("cannot read {}", file));
+        engine::Fonts::CheckFaces();
+    }
+    catch (const std::runtime_error& error)
+    {
+        Refuse(error.what());
+    }
+}
+
+// A table that the game cannot read, or levels that the map cannot lay out, would leave the player on a screen that
+// answers nothing. The shipped tables are read here, before any downloaded ones are.
+void CheckTables()
+{
+    DataMgr tables;
+    if (!tables.LoadAll())
+        Refuse(tables.LoadError());
+    try
+    {
+        Vantrel::SceneScaleData::LoadTable();
+    }
+    catch (const TableError& error)
+    {
+        Refuse(error.what());
     }
 }
 
@@ -88,7 +106,9 @@ void CheckContent(std::string_view systemLanguage)
     if (!std::filesystem::is_directory(Resources::Instance().ContentFolder()))
         Refuse("there is no such folder");
     CheckTexts(systemLanguage);
-    for (const std::string_view mould : {SplashScene::kMould, StartScene::kMould})
+    for (const std::string_view mould : {SplashScene::kMould, StartScene::kMould, MainScene::kWideMould,
+                                         MainScene::kNarrowMould, MainMap::kHolderMould})
         CheckMould(mould);
     CheckFonts();
+    CheckTables();
 }

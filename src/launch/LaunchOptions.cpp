@@ -44,7 +44,12 @@ void AddGameOptions(CLI::App& app, LaunchOptions& options)
     };
 
     app.set_version_flag("--version", std::string("Tessorin Pelmuk ") + Config::APP_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where the save is kept")->type_name("DIR")->capture_default_str();
+    // An empty folder would be the current one, which for a game started from a menu is the home folder.
+    const auto isFolder = [](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; };
+    app.add_option("--data-dir", options.dataDir, "Where the save is kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check(isFolder);
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.screen = ParseSize(text); }, "The window's size [1280x720]")
         ->type_name("WxH");

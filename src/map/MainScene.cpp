@@ -74,7 +74,7 @@ void MainScene::Create()
 {
     const engine::Vec2 screen = engine::Camera::ScreenSize();
     const bool isWide = screen.x / screen.y >= kLeastWideAspect;
-    CreateFromMould(Canvases::FullScreen, isWide ? "UI/MainMenu/main_menu" : "UI/MainMenu/main_menu2");
+    CreateFromMould(Canvases::FullScreen, isWide ? kWideMould : kNarrowMould);
 
     m_account = CurrentAccount().shared_from_this();
     m_mainMap = engine::MakeOwned<::MainMap>();

@@ -18,6 +18,8 @@ class MainScene final : public Vantrel::Scene
 {
 public:
     static constexpr std::string_view kCacheGroup = "main";
+    static constexpr std::string_view kWideMould = "UI/MainMenu/main_menu";
+    static constexpr std::string_view kNarrowMould = "UI/MainMenu/main_menu2";
 
     // Empty unless the main screen is the current one.
     static engine::Handle<MainScene> Current();

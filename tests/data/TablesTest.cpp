@@ -80,6 +80,14 @@ TEST_F(TablesTest, ALookupTableCountsRowsFromOne)
     EXPECT_EQ(DataMgr::MakeLookupTable(table, "id").Dump(), R"({"b":1,"7":2})");
 }
 
+// A row of level_data in that city.
+std::string Level(int city)
+{
+    return fmt::format(R"({{"city": {}, "star_1": 50, "star_2": 80, "time": 300, "difficulty": 1,
+                           "reshuffle_difficulty": 1, "reshuffle_backup": 1}})",
+                       city);
+}
+
 TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
 {
     const std::array<std::string, 3> cases[] = {
@@ -92,12 +100,21 @@ TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
         {"achievement_data", R"([{"id": "40001", "type": 2, "param": "20"}])",
          R"(Table achievement_data, row 0: "param" has fewer than 2)"},
         {"game_config", "[]", "Table game_config has no row 0"},
+        {"level_data", "[]", "Table level_data has no rows"},
+        {"level_data", fmt::format("[{}, {}]", Level(0), Level(2)),
+         R"(Table level_data, row 1: "city" is 2, out of order)"},
+        {"level_data", fmt::format("[{}]", Level(1)), R"(Table level_data, row 0: "city" is 1, out of order)"},
+        {"level_data", fmt::format("[{}, {}]", Level(0), Level(9)),
+         R"(Table level_data, row 1: "city" is 9, out of order)"},
+        {"city_data", R"([{"city": 0, "need_unlock": 0, "unlock_hour": 0, "unlock_coins": 0, "version": 1}])",
+         R"("city" is 1, which city_data lacks)"},
+        {"level_pairs_count", "[6, 7]", "Table level_pairs_count has 2 rows for"},
         {"item_data", "{}", "Table item_data is not a list of rows"}};
 
     for (const auto& [table, rows, message] : cases)
     {
         EXPECT_FALSE(LoadWith(table, rows));
-        EXPECT_THAT(tables.LoadError(), testing::StartsWith(message));
+        EXPECT_THAT(tables.LoadError(), testing::HasSubstr(message));
     }
     EXPECT_FALSE(LoadWithFile("city_data", R"({"root": {}})"));
     EXPECT_FALSE(LoadWithFile("city_data", "{"));

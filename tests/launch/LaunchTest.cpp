@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "launch/ContentCheck.h"
 #include "launch/LaunchOptions.h"
+#include "shell/Screens.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 
 namespace
 {
+using testing::AllOf;
 using testing::HasSubstr;
 
 LaunchOptions Parse(std::vector<std::string> arguments)
@@ -29,7 +31,8 @@ TEST(LaunchOptions, RefusesBadOptionsWithTheParsersMessage)
          std::vector<std::pair<std::vector<std::string>, std::string>>{{{"--size", "900x720"}, "4:3"},
                                                                        {{"--language", "Klingon"}, "Klingon"},
                                                                        {{"--app-centre", "ftp://x"}, "http"},
-                                                                       {{"--no-such-option"}, "--no-such-option"}})
+                                                                       {{"--no-such-option"}, "--no-such-option"},
+                                                                       {{"--data-dir", ""}, "--data-dir"}})
     {
         testing::internal::CaptureStderr();
         try
@@ -53,7 +56,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_installed = std::make_unique<TempDir>();
-        for (const char* folder : {"Text", "UI", "Img", "Fonts"})
+        for (const char* folder : {"Text", "Data", "UI", "Img", "Fonts"})
             std::filesystem::copy(engine::Resources().ContentFolder() / folder, *s_installed / folder,
                                   std::filesystem::copy_options::recursive);
     }
@@ -64,6 +67,7 @@ protected:
     {
         engine::Services services;
         engine::Services::Install(std::make_unique<engine::Resources>(folder, folder / "packs"));
+        RegisterScreens(); // the moulds name their scripts
         try
         {
             CheckContent(language);
@@ -97,29 +101,50 @@ TEST_F(ContentCheck, RefusesAFolderWithoutWhatTheTitleScreenNeeds)
         std::string file;
         std::string language;
         std::string problem;
-        std::string damage; // in place of the file, which is otherwise taken away
+        std::string damage;        // in place of the file, which is otherwise taken away
+        std::size_t keptBytes = 0; // or else the file is cut short
     };
-    for (const auto& [file, language, problem, damage] : std::vector<Case>{
+    for (const auto& [file, language, problem, damage, keptBytes] : std::vector<Case>{
              {"Text/English.json", "English", "no texts for English"},
              {"Text/English.json", "Klingon", "no texts for English"},
              {"Text/French.json", "French", ""}, // the game falls back on English
              {"Text/German.json", "German", "the texts for German are damaged", R"({"root": {"ok": "ja", "bad": 1}})"},
              {"Text/English.json", "English", "the texts for English are damaged", R"({"root": {)"},
+             {"Text/English.json", "English", "the texts for English are damaged", "[]"},
+             {"Text/English.json", "English", "the texts for English are damaged", "{}"},
+             {"Text/English.json", "English", "the texts for English are damaged", R"({"root": []})"},
+             {"Data", "English", "Table level_data is missing"},
+             {"Data/level_data.json", "English", "Table level_data is missing or is not JSON", "", 40},
+             {"Data/level_data.json", "English", "Table level_data has no rows", R"({"root": {"level_data": []}})"},
+             {"Data/scene_scale_data.json", "English", "Table scene_scale_data", "[]"},
              {"UI/Login/start.xml", "English", "no UI/Login/start.xml"},
              {"UI/Login/kit.xml", "English", "UI/Login/kit"},
+             {"UI/MainMenu/main_menu2.xml", "English", "no UI/MainMenu/main_menu2.xml"},
+             {"UI/MainMenu/main_menu_holder_content.xml", "English", "no UI/MainMenu/main_menu_holder_content.xml"},
              {"Img/Bg/title.png", "English", "Img/Bg/title"},
              {"Img/Mascot/body.png", "English", "Img/Mascot/body"},
-             {"Fonts/fallback.ttf", "English", "cannot read Fonts/fallback.ttf"}})
+             {"Fonts/fallback.ttf", "English", "the font Fonts/fallback cannot be loaded"},
+             {"Fonts/main.ttf", "English", "the font Fonts/main cannot be loaded", "", 20'000}})
     {
         std::filesystem::rename(folder / file, folder / "aside");
-        if (!damage.empty())
+        if (keptBytes > 0)
+        {
+            std::string bytes(keptBytes, '\0');
+            std::ifstream(folder / "aside", std::ios::binary)
+                .read(bytes.data(), static_cast<std::streamsize>(keptBytes));
+            std::ofstream(folder / file, std::ios::binary) << bytes;
+        }
+        else if (!damage.empty())
             std::ofstream(folder / file) << damage;
         const std::string refusal = Check(folder, language);
+        std::filesystem::remove(folder / file);
         std::filesystem::rename(folder / "aside", folder / file);
         if (problem.empty())
             EXPECT_EQ(refusal, "") << file;
         else
-            EXPECT_THAT(refusal, HasSubstr(problem)) << file << " for " << language;
+            EXPECT_THAT(refusal,
+                        AllOf(HasSubstr(problem), HasSubstr(folder.string()), HasSubstr("install the game again")))
+                << file << " for " << language;
     }
 }
 

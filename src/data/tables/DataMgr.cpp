@@ -67,6 +67,27 @@ std::vector<CityRow> ReadCities()
     return cities;
 }
 
+// The map lays the levels out city by city, from the first level of the first city on, and shows each level's pairs.
+void CheckLevelsFitTheMap(const std::vector<LevelRow>& levels, std::size_t pairCounts, std::size_t cities)
+{
+    if (levels.empty())
+        throw TableError("Table level_data has no rows");
+    if (pairCounts < levels.size())
+        throw TableError(fmt::format("Table level_pairs_count has {} rows for {} levels", pairCounts, levels.size()));
+    for (std::size_t level = 0; level < levels.size(); ++level)
+    {
+        // A level stays in the city of the one before it or opens the next.
+        const int city = levels[level].city;
+        const int least = level == 0 ? 0 : levels[level - 1].city;
+        const int most = level == 0 ? 0 : least + 1;
+        if (city < least || city > most)
+            throw TableError(fmt::format(R"(Table level_data, row {}: "city" is {}, out of order)", level, city));
+        if (static_cast<std::size_t>(city) >= cities)
+            throw TableError(
+                fmt::format(R"(Table level_data, row {}: "city" is {}, which city_data lacks)", level, city));
+    }
+}
+
 std::vector<CityLevels> GroupByCity(const std::vector<LevelRow>& levels)
 {
     std::vector<CityLevels> ranges;
@@ -198,6 +219,7 @@ void DataMgr::LoadTables()
     m_levelData = ReadLevels();
     m_levelPairsCount = ReadPairCounts();
     m_cityData = ReadCities();
+    CheckLevelsFitTheMap(m_levelData, m_levelPairsCount.size(), m_cityData.size());
     m_cityLevelCount = GroupByCity(m_levelData);
     m_missionData = ReadMissions();
     m_gameConfig = ReadGameConfig();

@@ -20,7 +20,7 @@ public:
     using TutorialTable = std::map<int, TutorialRow>;                                 // by scene x 100 + level
 
     // Reads every table, the catalogue and the achievements. At a bad table it stops, logs LoadError and returns false;
-    // that table and the later ones stay as they were.
+    // that table and the later ones stay as they were. Levels that the map cannot lay out count as a bad table.
     bool LoadAll();
     // Names the table, row and column; empty after a good load.
     const std::string& LoadError() const { return m_loadError; }

@@ -40,14 +40,17 @@ bool IsBlindFallback()
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-// Some desktops' boxes keep a line as long as it is, however wide that makes them.
+// Some desktops' boxes keep a line as long as it is, however wide that makes them, and one grows with its lines until
+// its button is off a 720-pixel screen.
 constexpr std::size_t kBoxLineLength = 64;
+constexpr std::size_t kBoxLineCount = 16;
 
 } // namespace
 
 bool Window::ShowError(const std::string& title, const std::string& message)
 {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message, kBoxLineLength).c_str(),
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                    FirstLines(WrapLines(message, kBoxLineLength), kBoxLineCount).c_str(),
                                     nullptr) == 0;
 }
 

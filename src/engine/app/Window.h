@@ -24,8 +24,8 @@ public:
     Window(const std::string& title, Vec2 screenSize);
     ~Window();
 
-    // A box of the desktop's own, which needs no window of the game's, for a player who sees no terminal. It waits
-    // until it is closed. False when no display can be opened.
+    // A box of the desktop's own, which needs no window of the game's, for a player who sees no terminal. It shows as
+    // much of the message as fits a small screen, and waits until it is closed. False when no display can be opened.
     static bool ShowError(const std::string& title, const std::string& message);
 
     Renderer& GetRenderer() { return *m_renderer; }

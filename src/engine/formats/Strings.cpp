@@ -117,6 +117,21 @@ std::string WrapLines(std::string_view text, std::size_t lineLength)
     return wrapped;
 }
 
+std::string FirstLines(std::string_view text, std::size_t lineCount)
+{
+    std::size_t lastLine = 0;
+    for (std::size_t line = 1; line < lineCount; ++line)
+    {
+        lastLine = text.find('\n', lastLine);
+        if (lastLine == std::string_view::npos)
+            return std::string(text);
+        ++lastLine;
+    }
+    if (text.find('\n', lastLine) == std::string_view::npos)
+        return std::string(text);
+    return fmt::format("{}...", text.substr(0, lastLine));
+}
+
 std::string_view FirstUtf16Units(std::string_view text, std::size_t count)
 {
     std::size_t units = 0;

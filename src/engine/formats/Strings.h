@@ -20,6 +20,8 @@ std::string ToUpper(std::string_view text);
 // Breaks a UTF-8 text into lines of at most that many bytes: at spaces, and a word longer than a line after its last
 // slash or comma that leaves half a line or more, or else at the last character that fits.
 std::string WrapLines(std::string_view text, std::size_t lineLength);
+// The first lines of a text, at least one, the last of which is "..." when some are left out.
+std::string FirstLines(std::string_view text, std::size_t lineCount);
 
 // The longest start of a UTF-8 text that takes at most that many UTF-16 units.
 std::string_view FirstUtf16Units(std::string_view text, std::size_t count);

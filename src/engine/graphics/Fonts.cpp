@@ -158,6 +158,17 @@ Fonts::~Fonts()
     TTF_Quit();
 }
 
+void Fonts::CheckFaces()
+{
+    struct Library
+    {
+        Library() { TTF_Init(); }
+        ~Library() { TTF_Quit(); }
+    } library;
+    for (const std::string_view face : kFaces)
+        const Face opened(face, 0.f);
+}
+
 const Fonts::Metrics& Fonts::MetricsOf(char32_t character)
 {
     const auto [entry, isNew] = m_metrics.try_emplace(character);

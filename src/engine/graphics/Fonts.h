@@ -36,6 +36,10 @@ public:
     Fonts();
     ~Fonts();
 
+    // Opens every face as a text would, so that a damaged one is found before it is needed. Throws
+    // std::runtime_error, naming the face.
+    static void CheckFaces();
+
     bool Has(char32_t character) { return MetricsOf(character).exists; }
     // As a share of the font size.
     float Advance(char32_t character) { return MetricsOf(character).advance; }

@@ -11,13 +11,18 @@ SceneScaleData::SceneScaleData()
 {
     try
     {
-        m_sceneScaleData = DataMgr::LoadDataTable("scene_scale_data", true, "scene_name");
+        m_sceneScaleData = LoadTable();
     }
     catch (const TableError& error)
     {
         // Every screen is built through here, the one that would report a bad update included.
         GameUtils::LogError(error.what());
     }
+}
+
+engine::Json SceneScaleData::LoadTable()
+{
+    return DataMgr::LoadDataTable("scene_scale_data", true, "scene_name");
 }
 
 float SceneScaleData::ScaleOf(std::string_view sceneName) const

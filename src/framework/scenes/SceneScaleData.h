@@ -14,6 +14,9 @@ class SceneScaleData : public engine::Service<SceneScaleData>
 public:
     SceneScaleData();
 
+    // The table by scene name. Throws TableError.
+    static engine::Json LoadTable();
+
     // 1 for a scene without a row.
     float ScaleOf(std::string_view sceneName) const;
 

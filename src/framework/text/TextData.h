@@ -36,6 +36,8 @@ public:
     }
     void SwitchToNextLanguage();
     void loadText(std::string_view languageName);
+    // Whether a text file holds a table the game can read: {"root": {key: text, ...}}.
+    static bool IsTextTable(std::string_view json);
 
     // -1 for a language that is not supported.
     static int GetLanguageIndex(std::string_view language);

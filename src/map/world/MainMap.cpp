@@ -129,7 +129,7 @@ void MainMap::Load(Scene& scene, const NodeRef& rootObject)
     m_cloudLayer = holderElement->Require("layer_clouds");
     m_signLayer = holderElement->Require("layer_signs");
 
-    m_holderContent = scene.InstantiateMould(rootObject, "UI/MainMenu/main_menu_holder_content");
+    m_holderContent = scene.InstantiateMould(rootObject, kHolderMould);
     m_holderContent->SetActive(false); // only ever measured
 
     MainMapCamera::Instance().Init(scrollView);

@@ -24,6 +24,9 @@ class TicketIconPan;
 class MainMap final : public engine::Object
 {
 public:
+    // The layout of anchors.
+    static constexpr std::string_view kHolderMould = "UI/MainMenu/main_menu_holder_content";
+
     MainMap();
     ~MainMap() override;
 

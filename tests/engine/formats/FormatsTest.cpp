@@ -146,4 +146,13 @@ TEST(Strings, WrapsLongWordsToo)
     // A character of several bytes stays whole.
     EXPECT_EQ(WrapLines("aééé", 4), "aé\néé");
 }
+
+TEST(Strings, KeepsTheFirstLines)
+{
+    EXPECT_EQ(FirstLines("a\nb\nc", 3), "a\nb\nc");
+    EXPECT_EQ(FirstLines("a\nb\nc", 5), "a\nb\nc");
+    EXPECT_EQ(FirstLines("a\nb\nc\nd", 3), "a\nb\n...");
+    EXPECT_EQ(FirstLines("a\nb", 1), "...");
+    EXPECT_EQ(FirstLines("", 1), "");
+}
 } // namespace
