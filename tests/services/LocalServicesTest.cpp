@@ -170,10 +170,17 @@ protected:
                          levels, levelUnlocked, nextCityUnlockTime));
     }
 
-    std::string Receipt(const std::string& order) const
+    // Without a pay id, as the store wrote them before they named their payment.
+    std::string Receipt(const std::string& order, const std::string& payId = "") const
     {
-        const std::string signature = Md5Hex(order + ":bag:" + Setting("storeReceiptKey"));
-        return Json::Object({{"orderId", order}, {"productId", "bag"}, {"signature", signature}}).Dump();
+        if (payId.empty())
+        {
+            const std::string signature = Md5Hex(order + ":bag:" + Setting("storeReceiptKey"));
+            return Json::Object({{"orderId", order}, {"productId", "bag"}, {"signature", signature}}).Dump();
+        }
+        const std::string signature = Md5Hex(order + ":bag:" + payId + ":" + Setting("storeReceiptKey"));
+        return Json::Object({{"orderId", order}, {"productId", "bag"}, {"payId", payId}, {"signature", signature}})
+            .Dump();
     }
 
     std::string StartPayment(const User& user)
@@ -398,6 +405,26 @@ TEST_F(LocalServicesTest, AReceiptIsCreditedOnce)
     EXPECT_EQ(Coins(ann), 175);
     EXPECT_EQ(Coins(bo), 160);
     EXPECT_EQ(Data(bo, "refreshPlayerInfo")["isPay"].AsInt(), 1);
+}
+
+TEST_F(LocalServicesTest, OnlyThePlayerWhoOpenedThePaymentRedeemsItsReceipt)
+{
+    const User ann = NewGuest();
+    const User bo = NewGuest();
+    const std::string payId = StartPayment(ann);
+    const std::string receipt = Receipt("1", payId);
+    Json forged = Parse(receipt);
+    forged.Set("payId", StartPayment(bo));
+
+    EXPECT_EQ(Pay(bo, "unfinished_payment", "", receipt)["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(bo, "finish_payment", StartPayment(bo), receipt)["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(bo, "unfinished_payment", "", forged.Dump())["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(ann, "finish_payment", StartPayment(ann), receipt)["code"].AsInt(), 3);
+
+    const Json credit = Parse(R"({"payBucks": 60, "giftBucks": 15, "newBucks": 175, "usdPrice": 2.99, "payTimes": 1})");
+    EXPECT_EQ(Pay(ann, "unfinished_payment", "", receipt)["data"], credit);
+    EXPECT_EQ(Pay(ann, "finish_payment", payId, receipt)["data"], credit);
+    EXPECT_EQ(Coins(bo), kStartingCoins);
 }
 
 TEST_F(LocalServicesTest, TheOfferEndsByTheServersClockAndComesBack)
