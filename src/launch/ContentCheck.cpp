@@ -42,8 +42,7 @@ void CheckTexts(std::string_view systemLanguage)
         Refuse(fmt::format("no texts for {}", name));
 
     const std::optional<engine::Json> document = engine::Json::Parse(texts->Text());
-    const auto isText = [](const engine::Json::Member& member) { return member.value.IsString(); };
-    if (!document || !(*document)["root"].IsObject() || !std::ranges::all_of((*document)["root"].Members(), isText))
+    if (!document || !Vantrel::TextData::IsTextTable(*document))
         Refuse(fmt::format("the texts for {} are damaged", name));
 }
 

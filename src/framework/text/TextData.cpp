@@ -1,6 +1,7 @@
 #include "framework/text/TextData.h"
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "framework/assets/AssetLoading.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,14 @@ void TextData::loadText(std::string_view languageName)
     {
         engine::Log::Error(fmt::format("cannot load the texts for {}: {}", languageName, error.what()));
     }
+}
+
+bool TextData::IsTextTable(const engine::Json& document)
+{
+    const engine::Json* root = document.Find("root");
+    return root && root->IsObject() && std::ranges::all_of(root->Members(), [](const engine::Json::Member& member) {
+               return member.value.IsString();
+           });
 }
 
 int TextData::GetLanguageIndex(std::string_view language)
