@@ -248,8 +248,12 @@ TEST_F(ResourceUpdateTest, TextsAndLayoutsThatTheGameCouldNotUseAreLeftOutOrDisc
     Files files = unsound;
     files.insert(files.end(), {{"text_french", texts}, {"level_level12", layout}});
     Publish(files);
+    RunCheck();
+    // As fetched before a stop, by a game that did not check its packs yet.
+    WriteFile(root / "files/temp/text_english", unsound[0].second);
     Update();
 
+    EXPECT_EQ(servers.Count("text_english"), 0);
     EXPECT_EQ(Installed("text_french"), texts);
     EXPECT_EQ(Installed("level_level12"), layout);
     for (const auto& [name, bytes] : unsound)
