@@ -2,9 +2,11 @@
 
 #include "core/ReadFile.h"
 #include "engine/formats/Strings.h"
+#include "engine/formats/Zip.h"
 
 #include <memory>
 
+#include <fmt/format.h>
 #include <zip.h>
 
 using engine::Json;
@@ -17,6 +19,8 @@ namespace
 constexpr std::string_view kDefaultTilesetId = "10001";
 constexpr std::string_view kTicketKind = "ticket";
 
+// Empty when the pack is missing or lacks that table, or when the table cannot be read, which is logged. The game
+// reads its own packs with the same limit.
 std::optional<std::string> ReadFromPack(const std::filesystem::path& pack, const std::string& name)
 {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(pack.c_str(), ZIP_RDONLY, nullptr),
@@ -27,9 +31,10 @@ std::optional<std::string> ReadFromPack(const std::filesystem::path& pack, const
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
                                                                   zip_fclose);
-    std::string bytes(entry.size, '\0');
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size()))
-        return std::nullopt;
+    std::optional<std::string> bytes = engine::Zip::ReadEntry(file.get());
+    if (!bytes)
+        fmt::print(stderr, "local services: the pack {} is refused: its {} is damaged or larger than {} MB\n",
+                   pack.string(), name, engine::Zip::kLargestEntry >> 20);
     return bytes;
 }
 

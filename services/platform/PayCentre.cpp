@@ -1,4 +1,5 @@
 #include "engine/formats/Crypto.h"
+#include "engine/formats/Strings.h"
 #include "game/Player.h"
 #include "platform/Platform.h"
 
@@ -17,6 +18,7 @@ struct Receipt
 {
     std::string storeOrder;
     CoinPack pack;
+    std::optional<std::int64_t> payId; // the payment that it settles; receipts of older stores name none
 };
 
 // A refusal for any other reason would make the game throw a paid receipt away.
@@ -28,19 +30,25 @@ std::int64_t RequireBuyer(Context& context, const Form& form)
     return uid;
 }
 
-// The local store's receipt is {"orderId", "productId", "signature"}, signed with a key that the two share.
+// The local store's receipt is {"orderId", "productId", "payId", "signature"}, signed with a key that the two share.
+// The pay id is the one that the game gave the store for the purchase; a receipt from before it was signed in has
+// none.
 Receipt ReadReceipt(const Context& context, const std::string& text)
 {
     const Json receipt = Json::Parse(text).value_or(Json());
     const std::string order = receipt.TryString("orderId").value_or("");
     const std::string productId = receipt.TryString("productId").value_or("");
+    const std::optional<std::string> payId = receipt.TryString("payId");
+    const std::string& key = context.settings.storeReceiptKey;
     const std::string signature =
-        engine::Crypto::Md5Hex(fmt::format("{}:{}:{}", order, productId, context.settings.storeReceiptKey));
+        engine::Crypto::Md5Hex(payId ? fmt::format("{}:{}:{}:{}", order, productId, *payId, key)
+                                     : fmt::format("{}:{}:{}", order, productId, key));
 
     const CoinPack* pack = context.settings.FindCoinPack(productId);
-    if (!pack || receipt.TryString("signature") != signature)
+    const std::optional<std::int64_t> payment = payId ? engine::ParseLong(*payId) : std::nullopt;
+    if (!pack || receipt.TryString("signature") != signature || (payId && !payment))
         throw Refusal(PlatformError::ReceiptRejected, "the store did not issue this receipt");
-    return {order, *pack};
+    return {order, *pack, payment};
 }
 
 // Credits the receipt once. Asked again for the same payment, as after a lost reply, it only repeats the answer.
@@ -86,12 +94,9 @@ Json StartPayment(Context& context, const Form& form)
     return Json::Object({{"payId", *payId}});
 }
 
-Json FinishPayment(Context& context, const Form& form)
+// Only the player who opened the payment can settle it. Another player's attempt leaves the receipt to its owner.
+Json Settle(Context& context, std::int64_t uid, std::int64_t payId, const Receipt& receipt)
 {
-    const std::int64_t uid = RequireBuyer(context, form);
-    const std::int64_t payId = form.Integer("payId");
-    const Receipt receipt = ReadReceipt(context, form.Text("receipt"));
-
     const auto payment =
         context.database.First("SELECT product, with_gift FROM payments WHERE pay_id = ? AND uid = ?", {payId, uid});
     if (!payment)
@@ -102,10 +107,24 @@ Json FinishPayment(Context& context, const Form& form)
     return Redeem(context, uid, payId, receipt, withGift ? receipt.pack.bucksGift : 0);
 }
 
+Json FinishPayment(Context& context, const Form& form)
+{
+    const std::int64_t uid = RequireBuyer(context, form);
+    const std::int64_t payId = form.Integer("payId");
+    const Receipt receipt = ReadReceipt(context, form.Text("receipt"));
+    if (receipt.payId && *receipt.payId != payId)
+        throw Refusal(PlatformError::ReceiptRejected, "the receipt is for another payment");
+    return Settle(context, uid, payId, receipt);
+}
+
+// The game knows of no payment for the receipt, but the receipt may.
 Json UnfinishedPayment(Context& context, const Form& form)
 {
     const std::int64_t uid = RequireBuyer(context, form);
-    return Redeem(context, uid, kNoPayment, ReadReceipt(context, form.Text("receipt")), 0);
+    const Receipt receipt = ReadReceipt(context, form.Text("receipt"));
+    if (receipt.payId)
+        return Settle(context, uid, *receipt.payId, receipt);
+    return Redeem(context, uid, kNoPayment, receipt, 0);
 }
 
 // Only noted: should a genuine receipt still come for this payment, the money was taken after all.

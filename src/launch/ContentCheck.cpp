@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/graphics/Fonts.h"
 #include "engine/mould/Mould.h"
 #include "framework/scenes/SceneScaleData.h"
@@ -43,7 +44,8 @@ void CheckTexts(std::string_view systemLanguage)
     if (!texts)
         Refuse(fmt::format("no texts for {}", name));
 
-    if (!Vantrel::TextData::IsTextTable(texts->Text()))
+    const std::optional<engine::Json> document = engine::Json::Parse(texts->Text());
+    if (!document || !Vantrel::TextData::IsTextTable(*document))
         Refuse(fmt::format("the texts for {} are damaged", name));
 }
 

@@ -10,6 +10,7 @@
 #include "data/tables/AchievementData.h"
 #include "data/tables/DataMgr.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
@@ -744,6 +745,39 @@ TEST_F(OnlineJourney, UpdateWithABrokenTableGivesWayToTheShippedData)
     EXPECT_EQ(m_wire.Count("data_game_config"), 1);
     EXPECT_EQ(DataMgr::Instance().LoadError(), "");
     EXPECT_EQ(TextOf("str_start_play"), "Play");
+}
+
+TEST_F(OnlineJourney, UpdateWithBrokenTextsOrLayoutsKeepsTheShippedOnesAndTheRest)
+{
+    ToTitle();
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Text/English.json", R"({"x": [1,2)"}, {"Level/level10.json", R"({"root": {}})"}}}
+        .Publish(m_options.servicesDir);
+    for (const bool isOffline : {false, false, true})
+    {
+        m_options.isOffline = isOffline;
+        ToTitle();
+        EXPECT_EQ(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+        EXPECT_EQ(TextOf("str_start_play"), "Play");
+        EXPECT_NO_THROW(LevelManager::LoadLayout(9));
+    }
+    EXPECT_EQ(m_wire.Count("text_english"), 2);
+
+    // As an update kept before its packs were checked: it gives way at the next start, and a mended one comes in.
+    const std::filesystem::path files = m_options.dataDir / "files";
+    std::filesystem::copy_file(m_options.servicesDir / "resources/text_english", files / "text_english");
+    Json installed = Json::Parse(engine::ReadFile(files / "___rc.json").value()).value();
+    installed.Edit("content").Add(Json::Object({{"file", "text_english"}, {"md5", "kept"}}));
+    ASSERT_FALSE(engine::ReplaceFile(files / "___rc.json", installed.Dump()));
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Play");
+    EXPECT_FALSE(std::filesystem::exists(files / "text_english"));
+
+    m_options.isOffline = false;
+    DataUpdate{.gameConfigMember = "login_cooldown_hour", .value = 77}.Publish(m_options.servicesDir);
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Off we go");
 }
 
 TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)

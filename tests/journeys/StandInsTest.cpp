@@ -2,6 +2,7 @@
 #include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/Widgets.h"
@@ -101,6 +102,22 @@ TEST_F(StandInsTest, APurchaseWhoseConfirmationIsLostIsCreditedOnce)
     EXPECT_EQ(CoinsOnServer(), kStartingCoins + kPackCoins);
     EXPECT_EQ(Player().Coins(), kStartingCoins);
     ExpectThePackCreditedOnceAfterRestarts();
+}
+
+TEST_F(StandInsTest, TheLogKeepsNoReceipt)
+{
+    m_options.logs = true;
+    OpenTheStoresDialog();
+    std::string log;
+    engine::Log::Instance().SetSink([&log](std::string_view line) { log.append(line) += '\n'; });
+    Tap("btn_confirm_purchase");
+    WaitForReplies();
+    engine::Log::Instance().SetSink({});
+
+    EXPECT_EQ(CoinsOnServer(), kStartingCoins + kPackCoins);
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("finish_payment"), testing::HasSubstr("pay center callback")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("orderId")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("signature")));
 }
 
 TEST_F(StandInsTest, ACancelledPurchaseCostsAndLeavesNothing)

@@ -3,10 +3,12 @@
 #include "engine/formats/Crypto.h"
 #include "engine/platform/Device.h"
 #include "framework/Settings.h"
+#include "framework/assets/AssetLoading.h"
 #include "online/OnlineTest.h"
 #include "online/platform/AppCenter.h"
 #include "online/update/ResourceUpdateManager.h"
 #include "support/Command.h"
+#include "support/DataUpdate.h"
 
 using engine::Json;
 using engine::Crypto::Md5Hex;
@@ -86,6 +88,16 @@ protected:
     {
         EXPECT_TRUE(Download());
         Manager().CheckTempResource();
+    }
+
+    // The publisher's pack of one built file, such as "Text/English.json".
+    static std::string Pack(const std::string& file, std::string_view bytes)
+    {
+        const ::TempDir built;
+        const ::TempDir published;
+        WriteFile(built / file, bytes);
+        MakeUpdate(published.Path(), built.Path());
+        return engine::ReadFile(published / Vantrel::Utils::PackNameOf(file.substr(0, file.rfind('.')))).value();
     }
 
     std::string Installed(const std::string& name) const
@@ -222,6 +234,47 @@ TEST_F(ResourceUpdateTest, InterruptedMoveIsFinishedAtTheNextStart)
     EXPECT_EQ(Installed("a") + Installed("b"), "12");
     Publish(files);
     EXPECT_FALSE(RunCheck().isNeedUpdate);
+}
+
+TEST_F(ResourceUpdateTest, TextsAndLayoutsThatTheGameCouldNotUseAreLeftOutOrDiscarded)
+{
+    const std::string texts = Pack("Text/French.json", R"({"root": {"start_play": "Jouer"}})");
+    const Files unsound = {{"text_english", Pack("Text/English.json", R"({"x": [1,2)")},
+                           {"text_german", Pack("Text/German.json", R"({"root": {"start_play": 1}})")},
+                           {"level_level10", Pack("Level/level10.json", R"({"root": {}})")},
+                           {"level_level11", "no pack"}};
+    const std::string layout =
+        Pack("Level/level12.json", R"({"tiles": [{"type": "f1", "pairs": 1}], "positions": [[0, 0, 0], [0, 0, 2]]})");
+    Files files = unsound;
+    files.insert(files.end(), {{"text_french", texts}, {"level_level12", layout}});
+    Publish(files);
+    RunCheck();
+    // As fetched before a stop, by a game that did not check its packs yet.
+    WriteFile(root / "files/temp/text_english", unsound[0].second);
+    Update();
+
+    EXPECT_EQ(servers.Count("text_english"), 0);
+    EXPECT_EQ(Installed("text_french"), texts);
+    EXPECT_EQ(Installed("level_level12"), layout);
+    for (const auto& [name, bytes] : unsound)
+    {
+        EXPECT_EQ(Installed(name), "missing") << name;
+        EXPECT_THAT(Installed("___rc.json"), Not(HasSubstr(name)));
+        EXPECT_THAT(*log, HasSubstr("leaves out " + name));
+    }
+    EXPECT_EQ(RunCheck().isNeedUpdate, true);
+    EXPECT_FALSE(Manager().DiscardUnsoundPacks());
+
+    // As an update kept before its packs were checked.
+    WriteFile(root / "files/text_english", unsound[0].second);
+    Json installed = Json::Parse(Installed("___rc.json")).value();
+    installed.Edit("content").Add(Json::Object({{"file", "text_english"}, {"md5", Md5Hex(unsound[0].second)}}));
+    WriteFile(root / "files/___rc.json", installed.Dump());
+    StartAgain();
+    EXPECT_TRUE(Manager().DiscardUnsoundPacks());
+    EXPECT_EQ(Installed("text_english"), "missing");
+    EXPECT_THAT(Installed("___rc.json"), AllOf(Not(HasSubstr("text_english")), HasSubstr("text_french")));
+    EXPECT_EQ(Installed("text_french"), texts);
 }
 
 TEST_F(ResourceUpdateTest, NewVersionOfTheGameDropsWhatWasDownloaded)

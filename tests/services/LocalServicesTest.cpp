@@ -170,10 +170,17 @@ protected:
                          levels, levelUnlocked, nextCityUnlockTime));
     }
 
-    std::string Receipt(const std::string& order) const
+    // Without a pay id, as the store wrote them before they named their payment.
+    std::string Receipt(const std::string& order, const std::string& payId = "") const
     {
-        const std::string signature = Md5Hex(order + ":bag:" + Setting("storeReceiptKey"));
-        return Json::Object({{"orderId", order}, {"productId", "bag"}, {"signature", signature}}).Dump();
+        if (payId.empty())
+        {
+            const std::string signature = Md5Hex(order + ":bag:" + Setting("storeReceiptKey"));
+            return Json::Object({{"orderId", order}, {"productId", "bag"}, {"signature", signature}}).Dump();
+        }
+        const std::string signature = Md5Hex(order + ":bag:" + payId + ":" + Setting("storeReceiptKey"));
+        return Json::Object({{"orderId", order}, {"productId", "bag"}, {"payId", payId}, {"signature", signature}})
+            .Dump();
     }
 
     std::string StartPayment(const User& user)
@@ -185,6 +192,15 @@ protected:
     {
         return Post("payment/v1/pay/" + operation,
                     {{"uid", std::to_string(user.uid)}, {"sk", user.sk}, {"payId", payId}, {"receipt", receipt}});
+    }
+
+    // Of a Data/consume_data.json in that folder.
+    void PublishConsumeData(const TempDir& content, std::string_view options = "") const
+    {
+        const auto publish = fmt::format(
+            "python3 -B '{}/tools/content/make_update.py' '{}' Data/consume_data --content '{}' {} > /dev/null",
+            TESSORIN_SOURCE_DIR, (m_folder / "resources").string(), content.Path().string(), options);
+        ASSERT_EQ(std::system(publish.c_str()), 0);
     }
 
     Services m_scope;
@@ -391,6 +407,26 @@ TEST_F(LocalServicesTest, AReceiptIsCreditedOnce)
     EXPECT_EQ(Data(bo, "refreshPlayerInfo")["isPay"].AsInt(), 1);
 }
 
+TEST_F(LocalServicesTest, OnlyThePlayerWhoOpenedThePaymentRedeemsItsReceipt)
+{
+    const User ann = NewGuest();
+    const User bo = NewGuest();
+    const std::string payId = StartPayment(ann);
+    const std::string receipt = Receipt("1", payId);
+    Json forged = Parse(receipt);
+    forged.Set("payId", StartPayment(bo));
+
+    EXPECT_EQ(Pay(bo, "unfinished_payment", "", receipt)["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(bo, "finish_payment", StartPayment(bo), receipt)["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(bo, "unfinished_payment", "", forged.Dump())["code"].AsInt(), 3);
+    EXPECT_EQ(Pay(ann, "finish_payment", StartPayment(ann), receipt)["code"].AsInt(), 3);
+
+    const Json credit = Parse(R"({"payBucks": 60, "giftBucks": 15, "newBucks": 175, "usdPrice": 2.99, "payTimes": 1})");
+    EXPECT_EQ(Pay(ann, "unfinished_payment", "", receipt)["data"], credit);
+    EXPECT_EQ(Pay(ann, "finish_payment", payId, receipt)["data"], credit);
+    EXPECT_EQ(Coins(bo), kStartingCoins);
+}
+
 TEST_F(LocalServicesTest, TheOfferEndsByTheServersClockAndComesBack)
 {
     const std::int64_t joined = m_now;
@@ -520,6 +556,26 @@ TEST_F(LocalServicesTest, SampleFriendsAreMarkedHaveScoresAndWelcomeANewcomerOnc
         EXPECT_NE(request.Has("object"), request.Has("data")) << request.Dump();
 }
 
+TEST_F(LocalServicesTest, APackLargerThanTheGameWouldReadIsRefused)
+{
+    const User ann = NewGuest();
+    const TempDir content;
+    std::filesystem::create_directory(content / "Data");
+    std::string table = R"({"root": {"consume_data": [{"id": "10004", "sub_id": 0, "bucks": 1}]}})";
+    table.resize(65 << 20, ' ');
+    ASSERT_FALSE(ReplaceFile(content / "Data/consume_data.json", table));
+    PublishConsumeData(content);
+
+    testing::internal::CaptureStderr();
+    const int coins = Data(ann, "consumeBucks", R"({"id": 10004, "subId": 0, "oid": "a"})")["bucks"].AsInt();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("data_consume_data is refused"));
+    const Json prices = Table("consume_data");
+    const auto& rows = prices.Items();
+    const auto life = std::ranges::find_if(rows, [](const Json& row) { return row["id"] == Json("10004"); });
+    ASSERT_NE(life, rows.end());
+    EXPECT_EQ(coins, kStartingCoins - (*life)["bucks"].AsInt());
+}
+
 TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
 {
     const auto appStart = [this] { return Post("ac/v1/app/app_start", {{"version", "1.80"}})["data"]; };
@@ -532,11 +588,7 @@ TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
     std::filesystem::create_directory(content / "Data");
     ASSERT_FALSE(ReplaceFile(content / "Data/consume_data.json",
                              R"({"root": {"consume_data": [{"id": "10004", "sub_id": 0, "bucks": 1}]}})"));
-    const auto publish =
-        fmt::format("python3 -B '{}/tools/content/make_update.py' '{}' Data/consume_data --content '{}' "
-                    "--alert-version 2 > /dev/null",
-                    TESSORIN_SOURCE_DIR, (m_folder / "resources").string(), content.Path().string());
-    ASSERT_EQ(std::system(publish.c_str()), 0);
+    PublishConsumeData(content, "--alert-version 2");
 
     const Json entry = appStart()["resources"][0];
     const std::string configuration = Fetch(HttpRequest::Get(entry["url"].AsString())).body;

@@ -15,6 +15,13 @@ Json BuiltIn(const char* file)
 
 } // namespace
 
+std::string MakeUpdate(const std::filesystem::path& output, const std::filesystem::path& content,
+                       std::string_view arguments)
+{
+    return RunCommand(fmt::format("python3 -B '{}/tools/content/make_update.py' '{}' {} --content '{}'",
+                                  TESSORIN_SOURCE_DIR, output.string(), arguments, content.string()));
+}
+
 void DataUpdate::Publish(const std::filesystem::path& servicesDir) const
 {
     Json table = BuiltIn("Data/game_config.json");
@@ -25,7 +32,7 @@ void DataUpdate::Publish(const std::filesystem::path& servicesDir) const
     const TempDir content;
     WriteFile(content / "Data/game_config.json", table.Dump());
     WriteFile(content / "Text/English.json", texts.Dump());
-    RunCommand(fmt::format("python3 -B '{}/tools/content/make_update.py' '{}' '*' --content '{}' {}",
-                           TESSORIN_SOURCE_DIR, (servicesDir / "resources").string(), content.Path().string(),
-                           options));
+    for (const auto& [file, bytes] : files)
+        WriteFile(content / file, bytes);
+    MakeUpdate(servicesDir / "resources", content.Path(), "'*' " + options);
 }

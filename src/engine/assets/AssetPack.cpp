@@ -1,18 +1,12 @@
 #include "engine/assets/AssetPack.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/formats/Zip.h"
 
 #include <zip.h>
 
-#include <array>
-
 namespace engine
 {
-namespace
-{
-constexpr std::size_t kLargestAsset = 64 << 20;
-constexpr std::size_t kChunkSize = 1 << 14;
-} // namespace
 
 std::shared_ptr<AssetPack> AssetPack::Open(const std::filesystem::path& file)
 {
@@ -43,18 +37,7 @@ std::string AssetPack::PathOf(std::string_view name, std::string_view extension)
 std::optional<std::string> AssetPack::ReadBytes(const std::string& file)
 {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(m_archive, file.c_str(), 0), zip_fclose);
-    std::string bytes;
-    std::array<char, kChunkSize> chunk;
-    while (entry && bytes.size() <= kLargestAsset)
-    {
-        const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size());
-        if (count == 0)
-            return bytes;
-        if (count < 0)
-            break;
-        bytes.append(chunk.data(), count);
-    }
-    return std::nullopt;
+    return Zip::ReadEntry(entry.get());
 }
 
 } // namespace engine

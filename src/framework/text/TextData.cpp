@@ -50,10 +50,9 @@ void TextData::loadText(std::string_view languageName)
     }
 }
 
-bool TextData::IsTextTable(std::string_view json)
+bool TextData::IsTextTable(const engine::Json& document)
 {
-    const std::optional<engine::Json> document = engine::Json::Parse(json);
-    const engine::Json* root = document ? document->Find("root") : nullptr;
+    const engine::Json* root = document.Find("root");
     return root && root->IsObject() && std::ranges::all_of(root->Members(), [](const engine::Json::Member& member) {
                return member.value.IsString();
            });

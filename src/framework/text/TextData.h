@@ -10,6 +10,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine
+{
+class Json;
+}
+
 namespace Vantrel
 {
 
@@ -36,8 +41,8 @@ public:
     }
     void SwitchToNextLanguage();
     void loadText(std::string_view languageName);
-    // Whether a text file holds a table the game can read: {"root": {key: text, ...}}.
-    static bool IsTextTable(std::string_view json);
+    // Whether a file of texts has the one shape that can be shown: an object "root" from keys to texts.
+    static bool IsTextTable(const engine::Json& document);
 
     // -1 for a language that is not supported.
     static int GetLanguageIndex(std::string_view language);

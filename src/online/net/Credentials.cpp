@@ -10,8 +10,9 @@ namespace Credentials
 namespace
 {
 
-constexpr std::array<std::string_view, 8> kFieldNames = {"pwd",     "pwd2", "oldPwd", "newPwd",
-                                                         "newPwd2", "csk",  "sk",     "ticket"};
+// A store's receipt, and the order result that repeats it, redeem a purchase for whoever presents them.
+constexpr std::array<std::string_view, 11> kFieldNames = {"pwd", "pwd2",   "oldPwd",  "newPwd",      "newPwd2",  "csk",
+                                                          "sk",  "ticket", "receipt", "result_data", "signature"};
 
 Json WithoutCredentials(const Json& value)
 {

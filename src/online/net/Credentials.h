@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Keeps passwords, access tokens, login keys and tickets out of the log.
+// Keeps passwords, access tokens, login keys, tickets and store receipts out of the log.
 namespace Credentials
 {
 

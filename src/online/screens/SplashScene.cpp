@@ -39,11 +39,16 @@ constexpr const char* kAgent = "morvuda";
 constexpr const char* kChannel = "apple";
 
 // Installs a download that is waiting, then reads the tables. Downloaded tables that cannot be read would keep the
-// game from ever starting, so they give way to the shipped ones.
+// game from ever starting, so they give way to the shipped ones; so do downloaded texts and layouts, which the texts
+// already on show may have come from.
 void LoadData()
 {
     if (Config::ENABLE_RESOURCE_UPDATE)
+    {
         ResourceUpdateManager::Instance().CheckTempResource();
+        if (ResourceUpdateManager::Instance().DiscardUnsoundPacks())
+            TextData::Instance().ChooseLanguage(engine::Device::Instance().SystemLanguage());
+    }
     AssetPackManager::Instance().Init();
     if (DataMgr::Instance().LoadAll())
         return;

@@ -13,7 +13,10 @@
 #include "online/net/Callbacks.h"
 #include "online/platform/AppCenter.h"
 #include "online/update/HttpDownloadUtils.h"
+#include "online/update/PackCheck.h"
 #include "shell/Config.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -141,6 +144,38 @@ void ResourceUpdateManager::CheckTempResource(const Action& onDone)
             SetCompleteSetWaiting(false);
     }
     CallIfSet(onDone);
+}
+
+bool ResourceUpdateManager::DiscardUnsoundPacks()
+{
+    bool isAnyDiscarded = false;
+    for (const fs::path& file : FilesIn(m_dataFolder))
+    {
+        const std::optional<std::string> fault = PackCheck::FindFault(file);
+        if (!fault)
+            continue;
+        GameUtils::LogError(fmt::format("The downloaded {} is discarded: {}.", file.filename().string(), *fault));
+        // The record goes first, so that it never speaks of a file that has gone.
+        ForgetInstalled(file.filename().string());
+        SaveFile::Delete(file);
+        isAnyDiscarded = true;
+    }
+    return isAnyDiscarded;
+}
+
+void ResourceUpdateManager::ForgetInstalled(const std::string& fileName)
+{
+    Json installed = LoadJsonFile(m_persistentRcFileName);
+    if (!IsConfiguration(installed) || !FindEntry(installed, fileName))
+        return;
+    Json kept = Json::Array();
+    for (const Json& entry : installed["content"].Items())
+    {
+        if (entry.TryString("file") != fileName)
+            kept.Add(entry);
+    }
+    installed.Set("content", std::move(kept));
+    SaveFile::SaveBytes(m_persistentRcFileName, installed.Dump());
 }
 
 void ResourceUpdateManager::DiscardDownloadedFiles()
@@ -296,8 +331,7 @@ void ResourceUpdateManager::UpdateResource(std::size_t index)
 bool ResourceUpdateManager::TakeIfFetchedEarlier(const Download& download)
 {
     const std::optional<std::string> bytes = LoadBinFile(m_tempFolder / download.file);
-    return bytes && HttpUtils::Md5SumOfBytes(*bytes) == download.md5 &&
-           UpdatePersistentRcJson(m_persistentRcJson, std::ssize(*bytes), download.file, download.md5);
+    return bytes && HttpUtils::Md5SumOfBytes(*bytes) == download.md5 && Keep(download, std::ssize(*bytes));
 }
 
 bool ResourceUpdateManager::Take(const Download& download, const TransferResult& result)
@@ -307,8 +341,21 @@ bool ResourceUpdateManager::Take(const Download& download, const TransferResult&
         GameUtils::Log("download " + download.file + ": " + (result.error.empty() ? "md5 check filed" : result.error));
         return false;
     }
-    return SaveFile::SaveBytes(m_tempFolder / download.file, result.body) &&
-           UpdatePersistentRcJson(m_persistentRcJson, std::ssize(result.body), download.file, download.md5);
+    return SaveFile::SaveBytes(m_tempFolder / download.file, result.body) && Keep(download, std::ssize(result.body));
+}
+
+// A pack that the game could not use is left out, and the one in use stays; the update goes on without it. The next
+// check offers it again, in case the publisher has mended it.
+bool ResourceUpdateManager::Keep(const Download& download, std::int64_t size)
+{
+    const fs::path file = m_tempFolder / download.file;
+    if (const std::optional<std::string> fault = PackCheck::FindFault(file))
+    {
+        GameUtils::LogError(fmt::format("The data update leaves out {}: {}.", download.file, *fault));
+        SaveFile::Delete(file);
+        return true;
+    }
+    return UpdatePersistentRcJson(m_persistentRcJson, size, download.file, download.md5);
 }
 
 void ResourceUpdateManager::RetryLater(std::size_t index)

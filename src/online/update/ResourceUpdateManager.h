@@ -49,6 +49,9 @@ public:
 
     // Goes back to the data that the game was shipped with.
     void DiscardDownloadedFiles();
+    // Drops each installed pack that the game could not use, so that the shipped one stands in and the next update
+    // fetches it again. True when there was one.
+    bool DiscardUnsoundPacks();
 
     // Notes a file that has landed in the temporary folder, in the configuration that waits there with it.
     bool UpdatePersistentRcJson(engine::Json& persistentRc, std::int64_t size, const std::string& fileName,
@@ -74,6 +77,8 @@ private:
     void UpdateResource(std::size_t index);
     bool TakeIfFetchedEarlier(const Download& download);
     bool Take(const Download& download, const TransferResult& result);
+    bool Keep(const Download& download, std::int64_t size);
+    void ForgetInstalled(const std::string& fileName);
     void RetryLater(std::size_t index);
     void EndUpdate(bool isComplete);
 

@@ -47,7 +47,7 @@ Json LocalStore::Call(std::string_view method, const std::vector<Json>& argument
     else if (method == StorePlugin::kRequestProducts)
         SendPrices(text(0));
     else if (method == StorePlugin::kStartPurchase)
-        AskToBuy(text(0));
+        AskToBuy(text(0), text(1));
     return {};
 }
 
@@ -75,7 +75,7 @@ void LocalStore::SendPrices(const std::string& productIds) const
     SendLater(StorePlugin::kProductsMessage, prices);
 }
 
-void LocalStore::AskToBuy(const std::string& productId) const
+void LocalStore::AskToBuy(const std::string& productId, const std::string& payId) const
 {
     const Json* product = FindProduct(productId);
     if (!product)
@@ -84,16 +84,19 @@ void LocalStore::AskToBuy(const std::string& productId) const
     const engine::NodeRef dialog = Stage::Instance().ShowDialog("store_purchase");
     dialog->Require<engine::Label>("txt_product")->SetText(std::to_string((*product)["bucks"].AsInt()));
     dialog->Require<engine::Label>("txt_product_price")->SetText(PriceTitle(*product));
-    Stage::CloseOnTap(dialog, "btn_confirm_purchase", [this, productId] { Sell(productId); });
+    Stage::CloseOnTap(dialog, "btn_confirm_purchase", [this, productId, payId] { Sell(productId, payId); });
     Stage::CloseOnTap(dialog, "btn_cancel_purchase", [this] { Refuse(kCancelled, "Cancelled by the player"); });
 }
 
-void LocalStore::Sell(const std::string& productId) const
+// The receipt names the payment that it was bought for, as a real store's does, so that only its buyer can redeem it.
+void LocalStore::Sell(const std::string& productId, const std::string& payId) const
 {
     const std::string orderId = engine::Crypto::NewGuid();
-    const std::string signature = engine::Crypto::Md5Hex(fmt::format("{}:{}:{}", orderId, productId, m_receiptKey));
+    const std::string signature =
+        engine::Crypto::Md5Hex(fmt::format("{}:{}:{}:{}", orderId, productId, payId, m_receiptKey));
     Stage::Instance().Remember(
-        kUndeliveredKey, Json::Object({{"orderId", orderId}, {"productId", productId}, {"signature", signature}}));
+        kUndeliveredKey,
+        Json::Object({{"orderId", orderId}, {"productId", productId}, {"payId", payId}, {"signature", signature}}));
     Stage::Instance().Later([this] { DeliverPurchase(); });
 }
 

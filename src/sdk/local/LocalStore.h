@@ -20,8 +20,8 @@ public:
 private:
     const engine::Json* FindProduct(std::string_view productId) const;
     void SendPrices(const std::string& productIds) const;
-    void AskToBuy(const std::string& productId) const;
-    void Sell(const std::string& productId) const;
+    void AskToBuy(const std::string& productId, const std::string& payId) const;
+    void Sell(const std::string& productId, const std::string& payId) const;
     void DeliverPurchase() const;
     void Refuse(int code, std::string_view message) const;
     void SendLater(int message, engine::Json data) const;

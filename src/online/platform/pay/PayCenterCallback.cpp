@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "framework/Log.h"
+#include "online/net/Credentials.h"
 
 #include <fmt/format.h>
 
@@ -70,11 +71,12 @@ bool PayCenterCallback::OnMessage(std::string_view name, std::string_view argume
 
 void PayCenterCallback::OnPayCenterCallback(std::string_view text)
 {
+    const Json message = Json::Parse(text).value_or(Json());
     GameUtils::Log("======= pay center callback =======");
-    GameUtils::Log(text);
+    GameUtils::Log(message.IsNull() ? fmt::format("{} bytes that are not JSON", text.size())
+                                    : Credentials::TextForLog(message));
 
     // Only the pay centre may say that coins have been credited.
-    const Json message = Json::Parse(text).value_or(Json());
     const auto number = message.TryInt("msg");
     if (!number || *number == static_cast<int>(PayCenterMssage::PAYCETNER_PAY_SUCCESS))
         return GameUtils::LogError("the store plug-in sent a message that makes no sense");

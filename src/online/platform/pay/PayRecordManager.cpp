@@ -137,7 +137,7 @@ const PayRecord* PayRecordManager::SetPayRecordReceipt(std::int64_t payId, const
         GameUtils::Log("Warning!!! So try to find a record has no receipt.");
         record = FindPayRecordHasNoReceipt();
         if (!record)
-            GameUtils::LogError("Warning!!! No record wihout receipt found, just skip this receipt:" + receipt);
+            GameUtils::LogError("Warning!!! No record wihout receipt found, just skip this receipt.");
     }
     if (!record)
     {
