@@ -158,6 +158,7 @@ void LevelManager::UnloadLevel()
     m_playTimer.reset();
     m_surpriseShowBlockTimer.reset();
     m_result.reset();
+    m_isAway = false; // only the level screen hears of the focus
 }
 
 void LevelManager::SeedLevel(TileType awardTileType)
@@ -258,10 +259,16 @@ void LevelManager::PauseLevel()
         ChangeState(Level_Pause);
 }
 
-void LevelManager::PauseIfPlaying()
+void LevelManager::SetIsAway(bool isAway)
+{
+    m_isAway = isAway;
+    PauseIfAway();
+}
+
+void LevelManager::PauseIfAway()
 {
     const SceneManager& scenes = SceneManager::Instance();
-    if (IsPlaying() && !scenes.HasPopUpScene() && !scenes.HasTopmostScene() && !UIUtils::IsShowWaiting())
+    if (m_isAway && IsPlaying() && !scenes.HasPopUpScene() && !scenes.HasTopmostScene() && !UIUtils::IsShowWaiting())
         PauseLevel();
 }
 
@@ -301,8 +308,10 @@ void LevelManager::OnPrizeShown()
 void LevelManager::ShuffleBoard(int param)
 {
     const auto onShuffled = [this, param] {
-        if (m_levelState == Level_Shuffle)
-            ChangeState(Level_Playing, param);
+        if (m_levelState != Level_Shuffle)
+            return;
+        ChangeState(Level_Playing, param);
+        PauseIfAway();
     };
     m_currentLevel->Shuffle(onShuffled, param == Param_IsBeginningLevel);
 }
@@ -323,6 +332,7 @@ void LevelManager::PresentAwardTiles()
         m_needMakeAwardTiles = false;
         m_currentLevel->MakeAwardTiles(m_awardTileType);
         ChangeState(Level_Playing, Param_IsBeginningLevel);
+        PauseIfAway();
     };
     GameUtils::DelayCallAction(kAwardShowTime, m_currentLevel->Guard(makeTiles));
 }

@@ -76,9 +76,9 @@ public:
     void ChangeState(LevelState state, int param = 0);
     // Refused while tiles or a prize are flying in, and once the last pair has gone.
     void PauseLevel();
-    // For a player who has turned away: play in the open pauses as by the pause button. The shuffle, a popup over the
-    // board or the celebration stay as they are.
-    void PauseIfPlaying();
+    // For a player who has turned to another program: play in the open pauses as by the pause button, at once or as
+    // soon as a shuffle ends. A popup over the board and the celebration stay as they are.
+    void SetIsAway(bool isAway);
     void ResumeLevel();
     void OnNeedReshuffle() { ChangeState(LevelState::Level_NeedReshuffle); }
     void OnDeadLevel() { ChangeState(LevelState::Level_Dead); }
@@ -147,6 +147,7 @@ private:
     void RecordResult(ExitType exitType);
     void OnNewLevelUnlock();
     bool IsPlaying() const { return m_currentLevel && m_levelState == LevelState::Level_Playing; }
+    void PauseIfAway();
 
     bool OwnsOrOfferToBuy(std::string_view itemId);
     // Spend one without saving: the use ends with FinishUse.
@@ -168,6 +169,7 @@ private:
     bool m_needMakeAwardTiles = false;
     bool m_hasPlayBegun = false;
     bool m_hasUsedFreeReshuffle = false;
+    bool m_isAway = false; // the window has lost the focus since the player last had it
     int m_nextStar = 1;
     std::string m_currentBuyItemId;
     std::unique_ptr<LevelResult> m_result; // once recorded

@@ -102,8 +102,7 @@ void Game::OnPauseChange(bool isPause)
 
 void Game::OnFocusChange(bool hasFocus)
 {
-    if (!hasFocus)
-        EventSystem::Instance().TriggerEvent(Events::FocusLost);
+    EventSystem::Instance().TriggerEvent(hasFocus ? Events::FocusGained : Events::FocusLost);
 }
 
 void Game::GoToBackground()

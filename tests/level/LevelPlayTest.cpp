@@ -457,7 +457,11 @@ TEST_F(LevelPlay, ALostFocusLeavesTheShuffleAPopupAndTheCelebrationAsTheyAre)
         std::function<void()> reach;
         std::function<void()> leave;
     } cases[] = {
-        {"the shuffle", [&] { Manager().UseShuffle(); }, [&] { WaitForPlay(); }},
+        {"the shuffle", [&] { Manager().UseShuffle(); },
+         [&] {
+             Do("focus on");
+             WaitForPlay();
+         }},
         {"a booster's offer", [&] { Manager().UseAdd60Secs(); }, [&] { Tap("btn_close"); }},
         {"a message box", [] { UIUtils::ShowMessageBox("?"); }, [&] { Tap("btn_confirm"); }},
         {"the waiting screen", [] { UIUtils::ShowWaiting(); }, [] { UIUtils::HideWaiting(); }},
@@ -477,6 +481,38 @@ TEST_F(LevelPlay, ALostFocusLeavesTheShuffleAPopupAndTheCelebrationAsTheyAre)
         EXPECT_THAT(Popups(), testing::Not(testing::Contains("LevelPause")));
     }
     EXPECT_EQ(State(), Level_Playing);
+}
+
+// A shuffle is never cut short, but play does not start behind the back of a player who turned away meanwhile.
+TEST_F(LevelPlay, AShuffleThatEndsWhileThePlayerIsAwayEndsInThePause)
+{
+    GiveItem(ItemType::Shuffle, 1);
+    const struct
+    {
+        std::string_view shuffle;
+        std::function<void()> start;
+    } cases[] = {
+        {"the opening one", [&] { Start(); }},
+        {"a booster's", [&] { Manager().UseShuffle(); }},
+    };
+    for (const auto& [shuffle, start] : cases)
+    {
+        SCOPED_TRACE(shuffle);
+        start();
+        WaitUntil("the shuffle", [] { return State() == Level_Shuffle; });
+        TurnAway();
+        EXPECT_EQ(State(), Level_Shuffle);
+        WaitUntil("the end of the shuffle", [] { return State() != Level_Shuffle; });
+        EXPECT_EQ(State(), Level_Pause);
+        EXPECT_THAT(Popups(), ElementsAre("LevelPause"));
+        const std::int64_t timeLeft = TimeLeft();
+        Wait(5);
+        EXPECT_EQ(TimeLeft(), timeLeft);
+
+        Do("focus on");
+        Tap("btn_resume");
+        EXPECT_EQ(State(), Level_Playing);
+    }
 }
 
 TEST_F(LevelPlay, TheWheelsPrizeIsPaidOnceAndNothingIsSpentWhileItFlies)

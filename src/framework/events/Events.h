@@ -9,6 +9,7 @@ namespace Events
 // Application
 inline constexpr std::string_view UpdateCountdown = "EventUpdateCountdown"; // every frame
 inline constexpr std::string_view FocusLost = "EventFocusLost";             // the player has turned to another program
+inline constexpr std::string_view FocusGained = "EventFocusGained";         // and back
 inline constexpr std::string_view DynamicScrollCellActive =
     "DynamicScrollCellActive"; // engine::Handle<engine::Node>: the cell's view
 

@@ -87,6 +87,7 @@ void LevelScene::Enter(const SceneData& data)
     ReadEntryData(data);
     EventSystem::Instance().AddEventListener(Events::RefreshItemsInLevel, this, &LevelScene::RefreshItemCount);
     EventSystem::Instance().AddEventListener(Events::FocusLost, this, &LevelScene::OnFocusLost);
+    EventSystem::Instance().AddEventListener(Events::FocusGained, this, &LevelScene::OnFocusGained);
 
     StartLevel(m_entryLevel, m_entryAwardTileType);
     TutorialManager::Instance().CheckTutorialUnlock(TutorialRow::kLevelScene, m_entryLevel);
@@ -102,6 +103,7 @@ void LevelScene::Exit()
     FreeDynamicSceneNodes();
     EventSystem::Instance().RemoveEventListener(Events::RefreshItemsInLevel, this, &LevelScene::RefreshItemCount);
     EventSystem::Instance().RemoveEventListener(Events::FocusLost, this, &LevelScene::OnFocusLost);
+    EventSystem::Instance().RemoveEventListener(Events::FocusGained, this, &LevelScene::OnFocusGained);
     LevelManager::Instance().UnloadLevel();
     SceneManager::Instance().FreeSceneGroup(kCacheGroup);
 }
@@ -134,7 +136,12 @@ void LevelScene::ShowUnlockedFeatures()
 // A player who answers a message in another program comes back to the time they left.
 void LevelScene::OnFocusLost()
 {
-    LevelManager::Instance().PauseIfPlaying();
+    LevelManager::Instance().SetIsAway(true);
+}
+
+void LevelScene::OnFocusGained()
+{
+    LevelManager::Instance().SetIsAway(false);
 }
 
 void LevelScene::OnLevelPlayBegin()

@@ -98,6 +98,7 @@ private:
     void ShowUnlockedFeatures();
     void OnLevelPlayBegin();
     void OnFocusLost();
+    void OnFocusGained();
     void RefuseLevel(int level, std::string_view reason);
     void ResetDisplay();
     void ShowStarProgress(std::size_t star, float percent, int leftPoint);
