@@ -5,9 +5,11 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "engine/platform/SmallDisk.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/text/TextData.h"
 #include "framework/time/CountDownTimer.h"
 #include "missions/PlayerMissionInfo.h"
 #include "support/EventCounter.h"
@@ -18,6 +20,7 @@
 
 using namespace Vantrel;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace
@@ -337,6 +340,33 @@ TEST_F(LevelEndings, WithoutALifeTheLevelStartsOnceLivesAreBought)
     EXPECT_THAT(Popups(), ElementsAre("AskForLifeScene"));
     Tap("btn_use_coins");
     WaitFor("ChooseLevelScene");
+}
+
+TEST_F(LevelEndings, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoom)
+{
+    Play(kLevel);
+    engine::SmallDisk& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0));
+    disk.Fill();
+    ClearBoard();
+    WaitFor("MessageBox");
+    EXPECT_EQ(TextOf("txt_content"),
+              Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full")));
+    Shot("save_failed");
+    Tap("btn_confirm");
+    WaitFor("LevelWinScene");
+    EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
+
+    disk.SetCapacity(disk.Used() + (16 << 20));
+    Wait(10);
+    // What a kill leaves behind is what is on the disk at that moment.
+    std::filesystem::create_directories(m_folder / "killed");
+    std::filesystem::copy(m_options.dataDir / "prefs", m_folder / "killed/prefs");
+    Tap("btn_close");
+    WaitForMap();
+    SwitchToDevice("killed");
+    WaitFor("StartScene");
+    EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
+    EXPECT_EQ(Levels().BestPairs(kLevel), DataMgr::Instance().PairsCount(kLevel));
 }
 
 TEST_F(LevelEndings, AResultWithoutTimeOrRecordShowsNeither)
