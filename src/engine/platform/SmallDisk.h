@@ -17,6 +17,7 @@ class SmallDisk : public Service<SmallDisk>
 public:
     SmallDisk(std::filesystem::path folder, std::uintmax_t capacity);
 
+    std::uintmax_t Capacity() const { return m_capacity; }
     void SetCapacity(std::uintmax_t capacity) { m_capacity = capacity; }
     // So full that the next write that grows a file fails.
     void Fill() { m_capacity = Used(); }
