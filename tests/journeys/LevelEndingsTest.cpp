@@ -342,31 +342,47 @@ TEST_F(LevelEndings, WithoutALifeTheLevelStartsOnceLivesAreBought)
     WaitFor("ChooseLevelScene");
 }
 
+// Once there is room again, the win reaches the disk before a kill ten seconds later, and at a clean close at once.
 TEST_F(LevelEndings, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoom)
 {
-    Play(kLevel);
-    engine::SmallDisk& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0));
-    disk.Fill();
-    ClearBoard();
-    WaitFor("MessageBox");
-    EXPECT_EQ(TextOf("txt_content"),
-              Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full")));
-    Shot("save_failed");
-    Tap("btn_confirm");
-    WaitFor("LevelWinScene");
-    EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
+    // Offline, so that only the device's save can bring the win back.
+    m_options.isOffline = true;
+    LaunchOnMap(kLevel);
+    for (const bool isKilled : {true, false})
+    {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        const int level = Levels().LevelUnlocked();
+        StartLevel(level);
+        MatchPairs(static_cast<int>(TheBoard().GetLeftPairCount()) - 1);
+        auto& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0));
+        disk.Fill();
+        ClearBoard();
+        WaitFor("MessageBox");
+        EXPECT_EQ(TextOf("txt_content"),
+                  Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full")));
+        Shot("save_failed");
+        Tap("btn_confirm");
+        WaitFor("LevelWinScene");
+        // The win popup's own saves are over before the room comes back.
+        Wait(5);
 
-    disk.SetCapacity(disk.Used() + (16 << 20));
-    Wait(10);
-    // What a kill leaves behind is what is on the disk at that moment.
-    std::filesystem::create_directories(m_folder / "killed");
-    std::filesystem::copy(m_options.dataDir / "prefs", m_folder / "killed/prefs");
-    Tap("btn_close");
-    WaitForMap();
-    SwitchToDevice("killed");
-    WaitFor("StartScene");
-    EXPECT_EQ(Levels().LevelUnlocked(), kLevel + 1);
-    EXPECT_EQ(Levels().BestPairs(kLevel), DataMgr::Instance().PairsCount(kLevel));
+        disk.SetCapacity(disk.Used() + (16 << 20));
+        if (isKilled)
+        {
+            Wait(10);
+            // What a kill leaves behind is what is on the disk at that moment.
+            std::filesystem::create_directories(m_folder / "killed");
+            std::filesystem::copy(m_options.dataDir / "prefs", m_folder / "killed/prefs");
+            SwitchToDevice("killed");
+        }
+        else
+        {
+            Restart();
+        }
+        PressPlay();
+        EXPECT_EQ(Levels().LevelUnlocked(), level + 1);
+        EXPECT_EQ(Levels().BestPairs(level), DataMgr::Instance().PairsCount(level));
+    }
 }
 
 TEST_F(LevelEndings, AResultWithoutTimeOrRecordShowsNeither)

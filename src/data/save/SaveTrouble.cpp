@@ -1,12 +1,15 @@
 #include "data/save/SaveTrouble.h"
 
 #include "engine/platform/Prefs.h"
-#include "framework/DelayedCalls.h"
+#include "engine/scene/Node.h"
+#include "framework/Engine.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 
 using engine::Prefs;
 using engine::SaveFailure;
+using Vantrel::SceneManager;
 using Vantrel::Text;
 
 namespace
@@ -29,21 +32,36 @@ public:
             prefs->SetFailureListener({});
     }
 
-    void SetTold() { m_isTold = true; }
+    void SetSeen() { m_isSeen = true; }
 
 private:
+    // The box waits for a frame of its own: the one that met the refusal may be opening screens, which it must not come
+    // between. Until the player has closed it, it comes back whenever the way is clear, for the screens that follow may
+    // sweep it away, and it is shared with the game's other messages.
     void OnFailure()
     {
-        m_isTold = false;
-        // The frame that met the refusal may be opening screens of its own, which the box must not come between.
-        GameUtils::DelayCallAction(0, [] {
-            const Watcher* watcher = engine::Services::Find<Watcher>();
-            if (watcher && !watcher->m_isTold && Prefs::Instance().Failure())
+        m_isSeen = false;
+        if (m_looking)
+            return;
+        m_looking = Vantrel::Engine::Instance().GetNode().EveryFrame([] {
+            Watcher* watcher = engine::Services::Find<Watcher>();
+            if (!watcher || watcher->m_isSeen || !Prefs::Instance().Failure())
+                return false;
+            if (SceneManager::Instance().CurrentScene() && !IsBoxOpen())
                 SaveTrouble::Tell();
+            return true;
         });
     }
 
-    bool m_isTold = false;
+    static bool IsBoxOpen()
+    {
+        SceneManager& scenes = SceneManager::Instance();
+        const Vantrel::SceneRef box = scenes.GetScene("MessageBox");
+        return box && scenes.IsPopupOpen(*box);
+    }
+
+    bool m_isSeen = false;
+    engine::RoutineHandle m_looking;
 };
 
 std::string Reason(const SaveFailure& failure)
@@ -74,10 +92,14 @@ void Watch()
 
 void Tell(engine::Action then)
 {
-    if (Watcher* watcher = engine::Services::Find<Watcher>())
-        watcher->SetTold();
     const SaveFailure failure = Prefs::Instance().Failure().value_or(SaveFailure());
-    UIUtils::ShowMessageBox(Text("save_failed", failure.folder.string(), Reason(failure)), {}, std::move(then));
+    UIUtils::ShowMessageBox(Text("save_failed", failure.folder.string(), Reason(failure)), {},
+                            [then = std::move(then)] {
+                                if (Watcher* watcher = engine::Services::Find<Watcher>())
+                                    watcher->SetSeen();
+                                if (then)
+                                    then();
+                            });
 }
 
 } // namespace SaveTrouble

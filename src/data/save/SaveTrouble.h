@@ -7,7 +7,8 @@
 namespace SaveTrouble
 {
 
-// From now until the end of the run: the box comes once for each run of refused saves, in the frame after the first.
+// From now until the end of the run: for each run of refused saves, the box comes in the frame after the first, and
+// until the player has closed it once.
 void Watch();
 // At once, for something that the player asked for and that was not done because it could not be saved; the box
 // closes, then `then` runs.

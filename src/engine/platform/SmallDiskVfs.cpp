@@ -40,13 +40,8 @@ Extra& ExtraOf(sqlite3_file* file)
 int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset)
 {
     const Extra& extra = ExtraOf(file);
-    sqlite3_int64 size = 0;
-    if (extra.path && extra.system->xFileSize(file, &size) == SQLITE_OK)
-    {
-        const sqlite3_int64 growth = offset + amount - size;
-        if (growth > 0 && !SmallDisk::HasRoomFor(extra.path, static_cast<std::uintmax_t>(growth)))
-            return SQLITE_FULL;
-    }
+    if (extra.path && !SmallDisk::HasRoomFor(extra.path, static_cast<std::uintmax_t>(amount)))
+        return SQLITE_FULL;
     return extra.system->xWrite(file, bytes, amount, offset);
 }
 
