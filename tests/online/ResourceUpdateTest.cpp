@@ -305,7 +305,8 @@ TEST_F(ResourceUpdateTest, AnUpdateThatWouldLeaveTheSavesNoRoomIsPutOffAndGivesB
     EXPECT_TRUE(RunCheck().isNeedUpdate);
     disk.SetCapacity(disk.Capacity() - 1);
     EXPECT_FALSE(RunCheck().isNeedUpdate);
-    EXPECT_THAT(*log, HasSubstr("The data update is put off: it needs 4.0 MB"));
+    EXPECT_THAT(*log,
+                HasSubstr("The data update is put off: its 4.0 MB and the 10.0 MB kept for the saves do not fit"));
     EXPECT_FALSE(std::filesystem::exists(root / "files/temp/a"));
     EXPECT_EQ(servers.Count("a") + servers.Count("b"), 0);
 

@@ -307,10 +307,10 @@ bool ResourceUpdateManager::HasRoomForDownload()
     if (needed <= *free + fetched)
         return true;
 
-    GameUtils::LogError(fmt::format("The data update is put off: it needs {:.1f} MB, and the data folder has {:.1f} MB "
-                                    "free, of which the saves need {:.1f} MB.",
-                                    GetTotalUpdateSize(), static_cast<float>(*free) / kBytesPerMegabyte,
-                                    static_cast<float>(kRoomForSaves) / kBytesPerMegabyte));
+    GameUtils::LogError(fmt::format("The data update is put off: its {:.1f} MB and the {:.1f} MB kept for the saves do "
+                                    "not fit in the {:.1f} MB free in the data folder.",
+                                    GetTotalUpdateSize(), static_cast<float>(kRoomForSaves) / kBytesPerMegabyte,
+                                    static_cast<float>(*free + fetched) / kBytesPerMegabyte));
     // The record goes first, so that it never speaks of a file that has gone.
     SetCompleteSetWaiting(false);
     for (const fs::path& file : FilesIn(m_tempFolder))
