@@ -20,7 +20,6 @@
 
 using namespace Vantrel;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace
@@ -357,12 +356,15 @@ TEST_F(LevelEndings, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoom)
         auto& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0));
         disk.Fill();
         ClearBoard();
+        // The box stays in front of the win's popups, which open after it.
+        WaitUntil("the win behind the box", [] {
+            return Popups() == std::vector<std::string>{"LevelWinScene", "MessageBox"};
+        });
         WaitFor("MessageBox");
         EXPECT_EQ(TextOf("txt_content"),
                   Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full")));
         Shot("save_failed");
         Tap("btn_confirm");
-        WaitFor("LevelWinScene");
         // The win popup's own saves are over before the room comes back.
         Wait(5);
 
