@@ -113,7 +113,7 @@ private:
     }
 
     bool m_isSeen = false;
-    // What the player asked for, to be told once she has closed the box.
+    // What follows, once the player has closed the box, the request that could not be saved.
     engine::Action m_then;
     engine::RoutineHandle m_looking;
 };
