@@ -302,8 +302,12 @@ TEST_F(StoreJourney, ASpendOrAPaymentThatCannotBeSavedIsNotMade)
     Tap("btn_buy3");
     Confirm(told);
     EXPECT_EQ(TopScene(), "ShopBuyList");
+    bool isPaid = false;
+    CoinSpend::Consume(DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
+    Confirm(told);
 
-    EXPECT_EQ(m_servers.Count("buyItem"), 0);
+    EXPECT_FALSE(isPaid);
+    EXPECT_EQ(m_servers.Count("buyItem") + m_servers.Count("consumeBucks"), 0);
     EXPECT_THAT(sdk::local::Stage::Instance().Reports(), Not(Contains(HasSubstr("coins_2"))));
     ExpectCoins(kStartingCoins);
     disk.SetCapacity(disk.Used() + (16 << 20));
