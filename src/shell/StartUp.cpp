@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "data/save/SaveTrouble.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Engine.h"
 #include "framework/audio/AudioManager.h"
@@ -22,6 +23,7 @@ void CreateStartObjects()
     engine::Node::Create("Main Camera");
 
     Engine::Instance();
+    SaveTrouble::Watch();
     AudioManager::Instance();
     PayCenterCallback::Instance();
     engine::Node::Create("Game")->AddComponent<Game>();

@@ -3,6 +3,7 @@
 #include "data/records/ConsumeGoods.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/save/SaveTrouble.h"
 #include "data/tables/TableRows.h"
 #include "engine/formats/Strings.h"
 #include "framework/text/TextData.h"
@@ -21,6 +22,14 @@ using Request = std::function<void(HttpClient::SuccessHandler, HttpClient::FailH
 void ShowFailure()
 {
     UIUtils::ShowMessageBox(Text("consume_failed"));
+}
+
+void ShowFailure(int errorCode)
+{
+    if (errorCode == HttpClient::ErrorCode::NotSaved)
+        SaveTrouble::Tell();
+    else
+        ShowFailure();
 }
 
 // Returns the records that the goods have changed.
@@ -42,7 +51,7 @@ void Spend(int price, const Request& request, HandOver handOver, engine::Action 
             PrefStoreManager::Instance().SaveDefaultAccount(account.MergedRecords() | handOver(account));
             CallIfSet(onPaid);
         },
-        [](int) { ShowFailure(); });
+        [](int errorCode) { ShowFailure(errorCode); });
 }
 
 } // namespace

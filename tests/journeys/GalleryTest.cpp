@@ -181,6 +181,11 @@ protected:
                                   "level120", "the connection timed out"));
         Try("txt_content",
             Listed("help_no_browser", "file:///usr/share/games/tessorin/content/Help/index.html#English"));
+        Try("txt_content", ForEach(Texts{"save_failed_full", "save_failed_locked", "save_failed_not_allowed"},
+                                   [](const std::string& reason) {
+                                       return Text("save_failed", "/home/player/.local/share/tessorin/prefs",
+                                                   Text(reason));
+                                   }));
         Show("MessageBoxTwoButton", {{"content", Text("facebook_login_loss_local_profile")}});
         Try("txt_content", Listed("app_get_new_version download_info", 12.5));
         Try("str_confirm", Listed("download"));

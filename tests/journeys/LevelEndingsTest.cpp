@@ -5,9 +5,11 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "engine/platform/SmallDisk.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/text/TextData.h"
 #include "framework/time/CountDownTimer.h"
 #include "missions/PlayerMissionInfo.h"
 #include "support/EventCounter.h"
@@ -337,6 +339,52 @@ TEST_F(LevelEndings, WithoutALifeTheLevelStartsOnceLivesAreBought)
     EXPECT_THAT(Popups(), ElementsAre("AskForLifeScene"));
     Tap("btn_use_coins");
     WaitFor("ChooseLevelScene");
+}
+
+// Once there is room again, the win reaches the disk before a kill ten seconds later, and at a clean close at once.
+TEST_F(LevelEndings, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoom)
+{
+    // Offline, so that only the device's save can bring the win back.
+    m_options.isOffline = true;
+    LaunchOnMap(kLevel);
+    for (const bool isKilled : {true, false})
+    {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        const int level = Levels().LevelUnlocked();
+        StartLevel(level);
+        MatchPairs(static_cast<int>(TheBoard().GetLeftPairCount()) - 1);
+        auto& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0));
+        disk.Fill();
+        ClearBoard();
+        // The box stays in front of the win's popups, which open after it.
+        WaitUntil("the win behind the box", [] {
+            return Popups() == std::vector<std::string>{"LevelWinScene", "MessageBox"};
+        });
+        WaitFor("MessageBox");
+        EXPECT_EQ(TextOf("txt_content"),
+                  Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full")));
+        Shot("save_failed");
+        Tap("btn_confirm");
+        // The win popup's own saves are over before the room comes back.
+        Wait(5);
+
+        disk.SetCapacity(disk.Used() + (16 << 20));
+        if (isKilled)
+        {
+            Wait(10);
+            // What a kill leaves behind is what is on the disk at that moment.
+            std::filesystem::create_directories(m_folder / "killed");
+            std::filesystem::copy(m_options.dataDir / "prefs", m_folder / "killed/prefs");
+            SwitchToDevice("killed");
+        }
+        else
+        {
+            Restart();
+        }
+        PressPlay();
+        EXPECT_EQ(Levels().LevelUnlocked(), level + 1);
+        EXPECT_EQ(Levels().BestPairs(level), DataMgr::Instance().PairsCount(level));
+    }
 }
 
 TEST_F(LevelEndings, AResultWithoutTimeOrRecordShowsNeither)

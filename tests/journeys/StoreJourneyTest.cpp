@@ -1,3 +1,4 @@
+#include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerAnalyticsInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
@@ -11,6 +12,7 @@
 #include "driver/Sight.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/SmallDisk.h"
 #include "engine/ui/Widgets.h"
 #include "framework/assets/AssetLoading.h"
 #include "framework/scenes/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "framework/ui/Dialogs.h"
 #include "level/board/Tile.h"
 #include "online/platform/pay/PayCenter.h"
+#include "online/platform/pay/PayRecordManager.h"
 #include "sdk/local/Stage.h"
 #include "shell/Game.h"
 #include "store/CoinSpend.h"
@@ -280,6 +283,41 @@ TEST_F(StoreJourney, CancelledAndOfflinePurchasesCostNothing)
     ExpectCoins(kStartingCoins);
     EXPECT_EQ(ItemCount(ItemType::Shuffle), 0);
     EXPECT_FALSE(Player().IsPaidUser());
+}
+
+TEST_F(StoreJourney, ASpendOrAPaymentThatCannotBeSavedIsNotMade)
+{
+    LaunchOnMap(kLevel);
+    SmallDisk& disk = Services::Install(std::make_unique<SmallDisk>(m_options.dataDir, 0));
+    disk.Fill();
+    const std::string told = Text("save_failed", (m_options.dataDir / "prefs").string(), Text("save_failed_full"));
+
+    OpenCoinStore();
+    TapIn(Cell("txt_bucks", "65"), "btn_buy");
+    Confirm(told);
+    EXPECT_EQ(TopScene(), "CoinStoreScene");
+    Tap("btn_close");
+    EnterLevel(kLevel);
+    Open("btn_show_block", "ShopBuyList");
+    Tap("btn_buy3");
+    Confirm(told);
+    EXPECT_EQ(TopScene(), "ShopBuyList");
+    bool isPaid = false;
+    CoinSpend::Consume(DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
+    Confirm(told);
+
+    EXPECT_FALSE(isPaid);
+    EXPECT_EQ(m_servers.Count("buyItem") + m_servers.Count("consumeBucks"), 0);
+    EXPECT_THAT(sdk::local::Stage::Instance().Reports(), Not(Contains(HasSubstr("coins_2"))));
+    ExpectCoins(kStartingCoins);
+    disk.SetCapacity(disk.Used() + (16 << 20));
+    Restart();
+    WaitFor("StartScene");
+    EXPECT_EQ(ItemCount(ItemType::ShowBlockedTiles), 0);
+    EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
+    EXPECT_THAT(OstCommon::PayRecordManager::Instance().PayRecords(), IsEmpty());
+    EXPECT_FALSE(Player().IsPaidUser());
+    ExpectCoins(kStartingCoins);
 }
 
 TEST_F(StoreJourney, TheServersAnswerDecidesAPurchase)

@@ -2,6 +2,7 @@
 #include "data/tables/DataMgr.h"
 #include "engine/formats/Crypto.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SmallDisk.h"
 #include "framework/Settings.h"
 #include "framework/assets/AssetLoading.h"
 #include "online/OnlineTest.h"
@@ -287,6 +288,31 @@ TEST_F(ResourceUpdateTest, NewVersionOfTheGameDropsWhatWasDownloaded)
 
     EXPECT_TRUE(RunCheck().isNeedUpdate);
     EXPECT_EQ(Installed("a") + Installed("temp/left") + Installed("appc.save.json"), "missingmissing{}");
+}
+
+TEST_F(ResourceUpdateTest, AnUpdateThatWouldLeaveTheSavesNoRoomIsPutOffAndGivesBackItsRoom)
+{
+    const Files files = {{"a", std::string(2'000'000, 'a')}, {"b", std::string(2'000'000, 'b')}};
+    Publish(files);
+    servers.LoseReply("b");
+    ASSERT_FALSE(Download());
+    StartAgain();
+    Publish(files);
+    auto& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(root / "files", 0));
+
+    // What is still to come, and the saves' room; a came before.
+    disk.SetCapacity(disk.Used() + ResourceUpdateManager::kRoomForSaves + 2'000'000);
+    EXPECT_TRUE(RunCheck().isNeedUpdate);
+    disk.SetCapacity(disk.Capacity() - 1);
+    EXPECT_FALSE(RunCheck().isNeedUpdate);
+    EXPECT_THAT(*log,
+                HasSubstr("The data update is put off: its 4.0 MB and the 10.0 MB kept for the saves do not fit"));
+    EXPECT_FALSE(std::filesystem::exists(root / "files/temp/a"));
+    EXPECT_EQ(servers.Count("a") + servers.Count("b"), 0);
+
+    disk.SetCapacity(disk.Used() + ResourceUpdateManager::kRoomForSaves + 4'000'000);
+    Update();
+    EXPECT_EQ(Installed("a").size() + Installed("b").size(), 4'000'000u);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ PlayerAnalyticsInfo& LocalAccount::mPlayerAnalyticsInfo() const
     return m_records->statistics;
 }
 
-void LocalAccount::Save(SaveMask mask)
+bool LocalAccount::Save(SaveMask mask)
 {
     const std::string uidString = mAccountBaseInfo().UidString();
     for (const auto& [bit, record] : m_records->InSaveOrder())
@@ -151,7 +151,7 @@ void LocalAccount::Save(SaveMask mask)
             record->Save(uidString);
     }
     PrefStoreWarpper::SetInt(MD5Warpper::Encrypt(uidString), m_count++);
-    PrefStoreWarpper::Save();
+    return PrefStoreWarpper::Save();
 }
 
 void LocalAccount::LimitTimesToClock()

@@ -46,7 +46,8 @@ public:
     RechargeActivityInfo& mRechargeActivityInfo() const;
     PlayerAnalyticsInfo& mPlayerAnalyticsInfo() const;
 
-    void Save(SaveMask mask);
+    // False when the disk refuses.
+    bool Save(SaveMask mask);
     void Load(const std::string& uidString);
     // Brings back every time that a clock set back has left beyond what its rule allows from now (see
     // AccountRecord::LimitTimesTo), and saves the records that changed: or the next start would begin the wait anew.

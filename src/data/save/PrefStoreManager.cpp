@@ -23,9 +23,9 @@ PrefStoreManager::PrefStoreManager()
     LoadIntoNewAccount(m_commonInformation.DefaultAccountKey());
 }
 
-void PrefStoreManager::SaveDefaultAccount(SaveMask mask)
+bool PrefStoreManager::SaveDefaultAccount(SaveMask mask)
 {
-    m_defaultAccount->Save(mask);
+    return m_defaultAccount->Save(mask);
 }
 
 void PrefStoreManager::SaveCommonInformation()

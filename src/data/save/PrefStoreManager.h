@@ -14,7 +14,8 @@ public:
     PrefStoreManager();
 
     LocalAccount& DefaultAccount() const { return *m_defaultAccount; }
-    void SaveDefaultAccount(SaveMask mask);
+    // False when the disk refuses.
+    bool SaveDefaultAccount(SaveMask mask);
 
     CommonInformation& mCommonInformation() { return m_commonInformation; }
     void SaveCommonInformation();

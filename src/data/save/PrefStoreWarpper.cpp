@@ -52,9 +52,9 @@ void DeleteAll()
     Prefs::Instance().DeleteAll();
 }
 
-void Save()
+bool Save()
 {
-    Prefs::Instance().Save();
+    return Prefs::Instance().Save();
 }
 
 } // namespace PrefStoreWarpper

@@ -17,6 +17,7 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-void Save();
+// False when the disk refuses, which the player is told; what was refused waits and is tried again.
+bool Save();
 
 } // namespace PrefStoreWarpper

@@ -55,6 +55,7 @@ void Application::RunFrame(float seconds, Renderer* renderer)
     if (renderer)
         m_painter.Paint(*renderer, true);
     Scheduler::Instance().RunEndOfFrame();
+    RunProtected([] { Prefs::Instance().RunFrame(Time::Delta()); });
     ReleaseRetiredObjects();
 }
 

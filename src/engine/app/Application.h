@@ -18,7 +18,7 @@ public:
     ~Application();
 
     // Replies, browser starts, input, components, routines; then the drawing, if a renderer is given; then the end of
-    // the frame.
+    // the frame, and another try of a refused save when one is due.
     void RunFrame(float seconds, Renderer* renderer = nullptr);
     // Draws the scene as it stands.
     void Draw(Renderer& renderer) { m_painter.Paint(renderer, false); }

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include "engine/formats/Strings.h"
+#include "engine/platform/SmallDisk.h"
 
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::error_code WriteDurably(const fs::path& path, std::string_view bytes)
 {
+    if (!SmallDisk::HasRoomFor(path, bytes.size()))
+        return std::make_error_code(std::errc::no_space_on_device);
     const File file(std::fopen(path.c_str(), "wb"), std::fclose);
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
@@ -48,6 +51,15 @@ std::error_code ReplaceFile(const fs::path& file, std::string_view bytes)
     if (error)
         unlink(draft.c_str());
     return error;
+}
+
+std::optional<std::uintmax_t> FreeSpace(const fs::path& folder)
+{
+    if (const SmallDisk* disk = Services::Find<SmallDisk>(); disk && disk->Holds(folder))
+        return disk->Free();
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error ? std::nullopt : std::optional(space.available);
 }
 
 bool IsSafeRelativePath(std::string_view path)

@@ -5,10 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace engine
 {
 namespace
 {
+// A frame that saves must not stand still for long: a lock that outlasts this is left to the retries.
+constexpr int kFirstLockWaitMilliseconds = 100;
+
 template <class T>
 T ValueOr(const Prefs::Values& values, std::string_view key, T fallback)
 {
@@ -35,7 +40,9 @@ Prefs::Prefs(const std::filesystem::path& folder)
 
 Prefs::~Prefs()
 {
-    Save();
+    // The game that would tell the player has gone, and no frame waits on this last try.
+    m_onFailure = {};
+    Save(PrefsFile::kUsualLockWaitMilliseconds);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const
@@ -75,23 +82,46 @@ void Prefs::DeleteAll()
 
 bool Prefs::Save()
 {
+    return Save(m_failure ? 0 : kFirstLockWaitMilliseconds);
+}
+
+void Prefs::RunFrame(float seconds)
+{
+    if (!m_failure)
+        return;
+    m_secondsToRetry -= seconds;
+    if (m_secondsToRetry <= 0)
+        Save();
+}
+
+bool Prefs::Save(int lockWaitMilliseconds)
+{
     try
     {
         if (m_store && !m_unsavedKeys.empty())
         {
+            m_store->SetLockWait(lockWaitMilliseconds);
+            m_spare->SetLockWait(lockWaitMilliseconds);
             m_store->Write(m_values, m_unsavedKeys);
             m_spare->Write(m_values, m_unsavedKeys);
         }
         m_unsavedKeys.clear();
-        m_isFailing = false;
+        if (std::exchange(m_failure, std::nullopt))
+            Log::Debug("progress is being saved again");
     }
-    catch (const std::runtime_error& error)
+    catch (const PrefsFile::Refusal& error)
     {
-        if (!m_isFailing)
+        const bool isNewRun = !m_failure;
+        m_failure = SaveFailure{error.cause, m_store->Path().parent_path(), error.reason};
+        m_secondsToRetry = kRetrySeconds;
+        if (isNewRun)
+        {
             Log::Error(fmt::format("progress is not being saved: {}", error.what()));
-        m_isFailing = true;
+            if (m_onFailure)
+                RunProtected([this] { m_onFailure(*m_failure); });
+        }
     }
-    return !m_isFailing;
+    return !m_failure;
 }
 
 void Prefs::Set(std::string_view key, Value value)

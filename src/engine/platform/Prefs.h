@@ -3,8 +3,10 @@
 #include "engine/core/Services.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,11 +18,34 @@ namespace engine
 
 class PrefsFile;
 
+// Why the preference store could not save.
+struct SaveFailure
+{
+    enum class Cause
+    {
+        DiskFull,
+        Locked, // by another program
+        NotAllowed,
+        Other
+    };
+
+    Cause cause = Cause::Other;
+    std::filesystem::path folder;
+    std::string reason; // in the system's words
+};
+
 // The preference store: texts and numbers by key. Changes reach the disk together at Save, or when the game quits, so
 // a crash loses only what was not saved. Every save also goes to a spare copy, which replaces a damaged store.
+//
+// Changes that the disk refuses wait in memory, and the store tries them again every few seconds of RunFrame, at the
+// next Save and at the end. Only the first of a run of refused saves waits for a file that another program holds.
 class Prefs : public Service<Prefs>
 {
 public:
+    using FailureListener = std::function<void(const SaveFailure&)>;
+
+    static constexpr float kRetrySeconds = 3;
+
     using Value = std::variant<std::string, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
@@ -44,17 +69,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // False when the disk refuses; that is reported once, and the next save tries again.
+    // False when the disk refuses, and so whenever changes are still waiting. A run of refused saves is logged and
+    // told to the listener once, when it begins.
     bool Save();
+    void RunFrame(float seconds);
+    // Null unless changes are waiting after a refusal.
+    const std::optional<SaveFailure>& Failure() const { return m_failure; }
+    void SetFailureListener(FailureListener listener) { m_onFailure = std::move(listener); }
 
 private:
+    bool Save(int lockWaitMilliseconds);
     void Set(std::string_view key, Value value);
 
     Values m_values;
     Keys m_unsavedKeys;
     std::unique_ptr<PrefsFile> m_store;
     std::unique_ptr<PrefsFile> m_spare;
-    bool m_isFailing = false;
+    std::optional<SaveFailure> m_failure;
+    float m_secondsToRetry = 0;
+    FailureListener m_onFailure;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/PrefsFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SmallDiskVfs.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -11,13 +12,29 @@ namespace
 {
 namespace fs = std::filesystem;
 
-constexpr int kBusyTimeoutMs = 2000;
-
 // The file's content is at fault, not the disk.
-struct Damaged : std::runtime_error
+struct Damaged : PrefsFile::Refusal
 {
-    using std::runtime_error::runtime_error;
+    Damaged(const std::string& message, const char* reason) : Refusal(message, SaveFailure::Cause::Other, reason) {}
 };
+
+SaveFailure::Cause CauseOf(int status)
+{
+    switch (status)
+    {
+    case SQLITE_FULL:
+        return SaveFailure::Cause::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SaveFailure::Cause::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return SaveFailure::Cause::NotAllowed;
+    default:
+        return SaveFailure::Cause::Other;
+    }
+}
 
 std::string TextAt(sqlite3_stmt* row, int column)
 {
@@ -104,6 +121,13 @@ void PrefsFile::WriteAll(const Prefs::Values& values)
     });
 }
 
+void PrefsFile::SetLockWait(int milliseconds)
+{
+    m_lockWaitMilliseconds = milliseconds;
+    if (m_database)
+        sqlite3_busy_timeout(m_database.get(), milliseconds);
+}
+
 void PrefsFile::Open()
 {
     if (m_database)
@@ -112,12 +136,13 @@ void PrefsFile::Open()
     fs::create_directories(m_path.parent_path(), ignored);
 
     sqlite3* database = nullptr;
-    const int status = sqlite3_open(m_path.c_str(), &database);
+    const int status =
+        sqlite3_open_v2(m_path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SmallDiskVfs());
     m_database.reset(database);
     Check(status);
     if (sqlite3_db_readonly(database, "main"))
         Check(SQLITE_READONLY);
-    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    sqlite3_busy_timeout(database, m_lockWaitMilliseconds);
     Execute(m_sync == Sync::EveryWrite ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
@@ -199,11 +224,12 @@ void PrefsFile::Check(int status) const
 {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
         return;
-    const std::string message = fmt::format("cannot use {}: {}", m_path.string(), sqlite3_errstr(status));
+    const char* reason = sqlite3_errstr(status);
+    const std::string message = fmt::format("cannot use {}: {}", m_path.string(), reason);
     // A plain error from these fixed statements means that the table is gone.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
-        throw Damaged(message);
-    throw std::runtime_error(message);
+        throw Damaged(message, reason);
+    throw Refusal(message, CauseOf(status & 0xff), reason);
 }
 
 } // namespace engine

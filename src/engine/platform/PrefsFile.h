@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,8 +13,8 @@ struct sqlite3_stmt;
 namespace engine
 {
 
-// One SQLite file of the preference store. Each write is one transaction. Trouble with the disk is thrown as
-// std::runtime_error.
+// One SQLite file of the preference store. Each write is one transaction. Trouble with the disk is thrown as a
+// Refusal.
 class PrefsFile
 {
 public:
@@ -24,7 +25,24 @@ public:
         Lazily
     };
 
+    // What the disk or the file had against a read or a write.
+    struct Refusal : std::runtime_error
+    {
+        Refusal(const std::string& message, SaveFailure::Cause cause, std::string reason)
+            : std::runtime_error(message), cause(cause), reason(std::move(reason))
+        {}
+
+        SaveFailure::Cause cause;
+        std::string reason;
+    };
+
     PrefsFile(std::filesystem::path path, Sync sync) : m_path(std::move(path)), m_sync(sync) {}
+
+    static constexpr int kUsualLockWaitMilliseconds = 2000;
+
+    // How long the file waits for another program to let go of it.
+    void SetLockWait(int milliseconds);
+    const std::filesystem::path& Path() const { return m_path; }
 
     // Empty when the file is missing or damaged. A damaged one is moved aside under a name of its own.
     std::optional<Prefs::Values> Read();
@@ -55,6 +73,7 @@ private:
 
     std::filesystem::path m_path;
     Sync m_sync;
+    int m_lockWaitMilliseconds = kUsualLockWaitMilliseconds;
     std::unique_ptr<sqlite3, Close> m_database;
 };
 

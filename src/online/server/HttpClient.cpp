@@ -78,13 +78,21 @@ void AskForPlayer(std::string_view protocolName, Json command, const SuccessHand
     Send(protocolName, std::move(command), Expect(IsPlayerObject, onSuccess, onFail, showWaiting), onFail, showWaiting);
 }
 
-// The order is on disk before the request leaves, so that it can be settled whatever becomes of the reply.
+// The order is on disk before the request leaves, so that it can be settled whatever becomes of the reply. One that
+// cannot be saved is not sent: a lost reply would take the coins with nothing to show for them.
 void Spend(std::string_view protocolName, Json command, ConsumeOrder order, ShapeTest hasShape,
            const SuccessHandler& onSuccess, const FailHandler& onFail, bool showWaiting)
 {
     const std::shared_ptr<LocalAccount> account = CurrentAccount().shared_from_this();
     const std::string oid = account->mConsumeInfo().Create(std::move(order));
-    account->Save(SaveMask::ConsumeInfo);
+    if (!account->Save(SaveMask::ConsumeInfo))
+    {
+        // The journal waits to be saved again, and without the order, which was never sent.
+        account->mConsumeInfo().Delete(oid);
+        account->mConsumeInfo().Save(account->mAccountBaseInfo().UidString());
+        CallIfSet(onFail, ErrorCode::NotSaved);
+        return;
+    }
 
     const auto confirm = [account, oid, onSuccess](const Json& data) {
         account->mConsumeInfo().UpdateState(oid);

@@ -27,6 +27,7 @@ inline constexpr int CoinsNotEnough = 4004;
 inline constexpr int SystemError = 5001;
 inline constexpr int LoginStateError = 5002;
 inline constexpr int AccountReplaced = -9999; // the reply was meant for an account that is no longer the current one
+inline constexpr int NotSaved = -9998;        // a spend that was not sent, because its order could not be saved
 } // namespace ErrorCode
 
 bool IsReachable();
@@ -55,8 +56,9 @@ void UploadReplay(int levelId, int playClicks, int playTime, const std::string& 
                   FailHandler onFail, bool showWaiting);
 void GetReplay(std::int64_t replayId, SuccessHandler onSuccess, FailHandler onFail, bool showWaiting);
 
-// Spending coins. Each is journalled before it is sent, and one that fails is settled at the next login. The first
-// two answer with the player object; BuyItem with an object whose "bucks", if any, is the new balance.
+// Spending coins. Each is journalled before it is sent, and one that fails is settled at the next login; one whose
+// order cannot be saved is not sent, and fails at once with NotSaved. The first two answer with the player object;
+// BuyItem with an object whose "bucks", if any, is the new balance.
 void ConsumeBucks(int id, int subId, int version, int bucks, const std::string& name, SuccessHandler onSuccess,
                   FailHandler onFail, bool showWaiting);
 void UnlockCity(int city, int bucks, int friendCount, int version, SuccessHandler onSuccess, FailHandler onFail,

@@ -211,6 +211,8 @@ void ResourceUpdateManager::CheckResourceUpdate(CheckResourceUpdateCallback call
     CheckLocalRcFile(entry, [=, this](bool isCurrent) {
         if (isCurrent)
             GenerateDownloadFileList();
+        if (!m_downloadFileList.empty() && !HasRoomForDownload())
+            m_downloadFileList.clear();
         callback(!m_downloadFileList.empty(), isForce, isAlert);
     });
 }
@@ -284,6 +286,36 @@ float ResourceUpdateManager::GetTotalUpdateSize() const
     for (const Download& download : m_downloadFileList)
         bytes += static_cast<double>(download.size);
     return static_cast<float>(bytes) / kBytesPerMegabyte;
+}
+
+// An update that would leave the saves no room is put off, and what an earlier try of it fetched gives its room back.
+bool ResourceUpdateManager::HasRoomForDownload()
+{
+    const std::optional<std::uintmax_t> free = engine::FreeSpace(m_dataFolder);
+    if (!free)
+        return true;
+
+    std::uintmax_t needed = kRoomForSaves;
+    std::uintmax_t fetched = 0;
+    for (const Download& download : m_downloadFileList)
+    {
+        needed += static_cast<std::uintmax_t>(download.size);
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(m_tempFolder / download.file, missing);
+        fetched += missing ? 0 : size;
+    }
+    if (needed <= *free + fetched)
+        return true;
+
+    GameUtils::LogError(fmt::format("The data update is put off: its {:.1f} MB and the {:.1f} MB kept for the saves do "
+                                    "not fit in the {:.1f} MB free in the data folder.",
+                                    GetTotalUpdateSize(), static_cast<float>(kRoomForSaves) / kBytesPerMegabyte,
+                                    static_cast<float>(*free + fetched) / kBytesPerMegabyte));
+    // The record goes first, so that it never speaks of a file that has gone.
+    SetCompleteSetWaiting(false);
+    for (const fs::path& file : FilesIn(m_tempFolder))
+        SaveFile::Delete(file);
+    return false;
 }
 
 // --- Downloading

@@ -31,6 +31,9 @@ public:
 
     static constexpr int kMaxAttemptsPerFile = 3;
     static constexpr int kMaxTimeOuts = 3;
+    // In bytes, what an update leaves free on the disk for the saves, which share it: their files grow, each has a
+    // spare copy, and each keeps a log of its latest changes.
+    static constexpr std::uintmax_t kRoomForSaves = 10'000'000;
 
     // The salt of the configuration's digest.
     static std::string rcMd5Secret();
@@ -73,6 +76,7 @@ private:
     void CheckLocalRcFile(const engine::Json& entry, const std::function<void(bool isCurrent)>& onDone);
     void GenerateDownloadFileList();
     bool IsListed(std::string_view fileName) const;
+    bool HasRoomForDownload();
 
     void UpdateResource(std::size_t index);
     bool TakeIfFetchedEarlier(const Download& download);

@@ -6,11 +6,13 @@
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/RechargeActivityInfo.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/save/SaveTrouble.h"
 #include "framework/Log.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 #include "online/facebook/FacebookManager.h"
 #include "online/platform/pay/PayCenter.h"
+#include "online/platform/pay/PayCenterCallback.h"
 #include "online/server/HttpClient.h"
 #include "sdk/PurchaseAnalytics.h"
 #include "store/coins/CoinStoreScene.h"
@@ -86,13 +88,18 @@ void ClearSnapshot(bool force)
 }
 
 // A payment that is settled in the background must leave somebody else's waiting screen alone.
-void ShowOutcome(const std::string& message)
+void ShowOutcome(const engine::Action& show)
 {
     const bool isStoreOpen = CoinStoreScene::IsOpening() || RechargeActivityScene::IsOpening();
     if (std::exchange(engine::Services::Get<State>().isAwaitingOutcome, false) || isStoreOpen)
         UIUtils::HideWaiting();
     if (isStoreOpen)
-        UIUtils::ShowMessageBox(message);
+        show();
+}
+
+void ShowOutcome(const std::string& message)
+{
+    ShowOutcome([&message] { UIUtils::ShowMessageBox(message); });
 }
 
 void OnPaid(const Payment& payment)
@@ -109,11 +116,14 @@ void OnPaid(const Payment& payment)
     ShowOutcome(Text("pay_success_info", payment.boughtBucks, payment.totoalBucks));
 }
 
-void OnNotPaid()
+void OnNotPaid(bool isNotSaved)
 {
     if (!CurrentAccount().mPlayerBaseInfo().IsPaidUser() && IsSnapshotInPurchase())
         ClearSnapshot(false);
-    ShowOutcome(Text("pay_fail_info"));
+    if (isNotSaved)
+        ShowOutcome([] { SaveTrouble::Tell(); });
+    else
+        ShowOutcome(Text("pay_fail_info"));
 }
 
 } // namespace
@@ -129,12 +139,12 @@ void Game::Purchase(const PayItem& payItem)
 void Game::PayCenterDelegate(PayCenterMssage msg, const Json& data)
 {
     if (msg == PayCenterMssage::PAYCENTER_PAY_FAIL)
-        return OnNotPaid();
+        return OnNotPaid(data.TryBool(PayCenterCallback::kNotSavedKey).value_or(false));
     if (msg != PayCenterMssage::PAYCETNER_PAY_SUCCESS)
         return;
 
     if (const auto payment = ReadPayment(data))
         OnPaid(*payment);
     else
-        OnNotPaid();
+        OnNotPaid(false);
 }

@@ -3,6 +3,7 @@
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
 #include "data/save/PrefStoreManager.h"
+#include "data/save/SaveTrouble.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Dialogs.h"
 #include "online/login/LoginGuard.h"
@@ -44,6 +45,8 @@ void ShowFailure(const Purchase& purchase, int errorCode)
 {
     if (errorCode == HttpClient::ErrorCode::CoinsNotEnough)
         UIUtils::ShowCoinsNotEnough();
+    else if (errorCode == HttpClient::ErrorCode::NotSaved)
+        SaveTrouble::Tell(purchase.failHandler);
     else
         UIUtils::ShowMessageBox(Text("buy_failed"), {}, purchase.failHandler);
 }

@@ -3,12 +3,14 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SmallDisk.h"
 #include "support/Command.h"
 #include "support/DeviceZone.h"
 #include "support/StandInBrowserStarter.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +248,87 @@ TEST_F(PrefsTest, ReportsAFullDiskOnceAndCatchesUp)
     EXPECT_THAT(m_log, ElementsAre(HasSubstr("not being saved")));
     EXPECT_TRUE(prefs.Save());
     EXPECT_TRUE(Prefs(m_folder.Path()).HasKey("record"));
+}
+
+TEST_F(PrefsTest, ARunOfRefusedSavesIsToldOnceAndTriedAgainUntilTheDiskHasRoom)
+{
+    Prefs prefs(m_folder.Path());
+    std::vector<SaveFailure> told;
+    prefs.SetFailureListener([&](const SaveFailure& failure) { told.push_back(failure); });
+    SmallDisk& disk = Services::Install(std::make_unique<SmallDisk>(m_folder.Path(), 0));
+    disk.Fill();
+
+    prefs.SetString("record", std::string(100'000, 'r'));
+    EXPECT_FALSE(prefs.Save());
+    prefs.SetInt("level", 11);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].cause, SaveFailure::Cause::DiskFull);
+    EXPECT_EQ(told[0].folder, m_folder.Path());
+
+    disk.SetCapacity(disk.Used() + (1 << 20));
+    prefs.RunFrame(Prefs::kRetrySeconds - 0.5f);
+    EXPECT_TRUE(prefs.Failure());
+    prefs.RunFrame(1);
+    EXPECT_FALSE(prefs.Failure());
+    EXPECT_EQ(Prefs(m_folder.Path()).GetInt("level"), 11);
+
+    disk.Fill();
+    prefs.SetString("record", std::string(200'000, 'R'));
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_THAT(m_log,
+                ElementsAre(HasSubstr("disk is full"), "progress is being saved again", HasSubstr("disk is full")));
+}
+
+// Another program holds the store's write lock until the end of the scope.
+class LockHolder
+{
+public:
+    explicit LockHolder(const std::filesystem::path& file)
+    {
+        sqlite3_open(file.c_str(), &m_database);
+        EXPECT_EQ(sqlite3_exec(m_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockHolder()
+    {
+        sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_database);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    sqlite3* m_database = nullptr;
+};
+
+TEST_F(PrefsTest, ALockedStoreHoldsTheFirstRefusedSaveBrieflyAndTheRetriesNotAtAll)
+{
+    using Clock = std::chrono::steady_clock;
+    Prefs prefs(m_folder.Path());
+    std::vector<Clock::duration> took;
+    const auto timed = [&](const std::function<void()>& save) {
+        const Clock::time_point start = Clock::now();
+        save();
+        took.push_back(Clock::now() - start);
+    };
+    {
+        const LockHolder holder(m_folder / "prefs.db");
+        prefs.SetInt("level", 11);
+        timed([&] { EXPECT_FALSE(prefs.Save()); });
+        prefs.SetInt("level", 12);
+        timed([&] { EXPECT_FALSE(prefs.Save()); });
+        timed([&] { prefs.RunFrame(Prefs::kRetrySeconds); });
+        ASSERT_TRUE(prefs.Failure());
+        EXPECT_EQ(prefs.Failure()->cause, SaveFailure::Cause::Locked);
+    }
+    prefs.RunFrame(Prefs::kRetrySeconds);
+
+    EXPECT_FALSE(prefs.Failure());
+    EXPECT_EQ(Prefs(m_folder.Path()).GetInt("level"), 12);
+    EXPECT_LT(took[0], std::chrono::milliseconds(1000));
+    EXPECT_LT(took[1], std::chrono::milliseconds(250));
+    EXPECT_LT(took[2], std::chrono::milliseconds(250));
 }
 
 TEST_F(PrefsTest, NamesAFolderThatCannotBeUsed)

@@ -32,9 +32,9 @@ PayRecordManager& Records()
     return PayRecordManager::Instance();
 }
 
-void SendFailure()
+void SendFailure(const Json& data = {})
 {
-    PayCenterCallback::Instance().SendPayMessage(PayCenterMssage::PAYCENTER_PAY_FAIL);
+    PayCenterCallback::Instance().SendPayMessage(PayCenterMssage::PAYCENTER_PAY_FAIL, data);
 }
 
 void ForgetStrayReceipt(const StrayReceipt& receipt)
@@ -183,7 +183,16 @@ void PayCenter::PayInStore(const std::string& productId, const Json& payment)
     m_payID = payId;
     Records().RemoveNoReceiptPayRecordByUid(User()->UID());
     Records().NewPayRecordWithoutReceipt(payId, productId);
-    Records().SavePayRecords();
+    // A payment that the device has no record of could be credited to an account that is not this player's.
+    if (!Records().SavePayRecords())
+    {
+        // Out of what waits to be saved, too.
+        Records().RemovePayRecord(payId);
+        Records().SavePayRecords();
+        m_payID = 0;
+        PCHttpClient::CancelPayment(CurrentStore().StoreName(), payId, 0, "the payment could not be saved", nullptr);
+        return SendFailure(Json::Object({{std::string(PayCenterCallback::kNotSavedKey), true}}));
+    }
     PayCenterNativeBridge::Instance().Pay(productId, payId);
 }
 

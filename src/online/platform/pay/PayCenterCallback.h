@@ -16,6 +16,7 @@ enum class PayCenterMssage
     STORE_GET_ORDER_RESULT = sdk::StorePlugin::kOrderResultMessage,
     // "payBucks", "giftBucks", "totoalBucks", "payID", "usdPrice", "productId", "payTimes"
     PAYCETNER_PAY_SUCCESS = 1000,
+    // PayCenterCallback::kNotSavedKey, true when the payment was called off because the device could not save it
     PAYCENTER_PAY_FAIL = 1001
 };
 
@@ -29,6 +30,7 @@ public:
 
     static constexpr std::string_view kObjectName = "GameManager";
     static constexpr std::string_view kMethodName = "OnPayCenterCallback";
+    static constexpr std::string_view kNotSavedKey = "isNotSaved";
 
     // The start scene's; made on first use where that has none.
     static PayCenterCallback& Instance();

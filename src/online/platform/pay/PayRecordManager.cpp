@@ -60,7 +60,7 @@ void PayRecordManager::LoadPayRecords()
     });
 }
 
-void PayRecordManager::SavePayRecords() const
+bool PayRecordManager::SavePayRecords() const
 {
     Json records = Json::Array();
     for (const PayRecord& record : m_payRecords)
@@ -72,7 +72,7 @@ void PayRecordManager::SavePayRecords() const
         strays.Add(Json::Object({{"StoreName", stray.StoreName}, {"Receipt", stray.Receipt}}));
     PrefStoreExtend::SaveToKey(kWholeDevice, kStrayReceiptsKey, strays.Dump());
 
-    PrefStoreWarpper::Save();
+    return PrefStoreWarpper::Save();
 }
 
 void PayRecordManager::NewPayRecordWithoutReceipt(std::int64_t payId, const std::string& productId)

@@ -41,7 +41,8 @@ class PayRecordManager : public engine::Service<PayRecordManager>
 {
 public:
     void LoadPayRecords();
-    void SavePayRecords() const;
+    // False when the disk refuses.
+    bool SavePayRecords() const;
 
     // For the logged-in user, in the current store.
     void NewPayRecordWithoutReceipt(std::int64_t payId, const std::string& productId);
