@@ -31,7 +31,17 @@ public:
     using FriendListHandler = std::function<void(const FacebookFriendList* list)>;
     using Recipients = std::vector<std::string>;
 
+    // What became of a deletion: without an answer the request may or may not have gone.
+    enum class DeleteOutcome
+    {
+        Deleted,
+        Refused,
+        Unanswered
+    };
+
     static constexpr std::size_t MaxSendSize = 50;
+    // Most requests in one list; a full list may leave some out.
+    static constexpr std::size_t RequestPageSize = 100;
 
     void Init(Action onDone);
     void ActivateApp();
@@ -60,6 +70,8 @@ public:
     // On success the text is a JSON object whose "data" is an array.
     void CheckAppRequest(std::function<void(const std::string& rawResult)> onSuccess, Action onFailure = {});
     void DeleteRequest(const std::string& requestId, Action onSuccess = {}, Action onFailure = {});
+    // The same, telling a refusal from a reply that never came.
+    void DeleteAcceptedRequest(const std::string& requestId, std::function<void(DeleteOutcome)> onOutcome);
 
     // Whatever could not be had is empty.
     void RequestMeNameAndPictureUrl(ProfileHandler callback);

@@ -24,6 +24,7 @@
 #include "online/login/StartAndLoginManager.h"
 #include "online/screens/LoginScreens.h"
 #include "online/server/HttpClient.h"
+#include "social/inbox/Acceptances.h"
 #include "social/inbox/RequestChecks.h"
 
 using engine::Json;
@@ -42,7 +43,7 @@ bool IsPlayingWithFriends()
 
 void AnnounceRequests(const Json& requests)
 {
-    if (requests["data"].Size() == 0)
+    if (requests["data"].Size() == 0 && !Acceptances::HasGoneChallenge())
         return;
 
     MainScenePopupStateMachine& popups = MainScenePopupStateMachine::Instance();
