@@ -372,6 +372,90 @@ TEST_F(SocialJourney, AGuestIsAskedToConnectAndThenGoesOn)
     Look("picker_game_tab");
 }
 
+// A connect from the inbox button that stops at one of its steps, for a reply that does not come.
+struct ConnectStep
+{
+    const char* name;
+    ScriptedServers::Filter isAwaited;
+};
+
+void PrintTo(const ConnectStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class StoppedConnect : public SocialJourney, public testing::WithParamInterface<ConnectStep>
+{
+protected:
+    static constexpr int kConnectAward = 10;
+
+    void StopTheConnect()
+    {
+        LaunchOnMap(kSomeLevel);
+        m_coins = Player().Coins();
+        m_servers.LoseRepliesTo(GetParam().isAwaited);
+        Tap("btn_message");
+        WaitFor("FacebookConnectScene");
+        Tap("btn_connect");
+        LogInToFriendsAs("Ann");
+        m_servers.Reset();
+        Restart();
+    }
+
+    std::int64_t m_coins = 0;
+};
+
+TEST_P(StoppedConnect, IsFinishedAtTheNextStartWithOneAward)
+{
+    StopTheConnect();
+    WaitFor("StartScene");
+    ASSERT_TRUE(FacebookManager::Instance().IsLoggedIn());
+    const std::string ann = FacebookManager::Instance().CurrentLogin()->userId;
+    for (int start = 0; start < 2; ++start)
+    {
+        PressPlay();
+        EXPECT_EQ(CurrentAccount().mAccountBaseInfo().FacebookId(), ann);
+        EXPECT_EQ(CurrentAccount().mAccountBaseInfo().mAccountType(), AccountBaseInfo::AccountType::Facebook);
+        EXPECT_EQ(Player().Coins(), m_coins + kConnectAward);
+        EXPECT_EQ(CoinsOnServer(), m_coins + kConnectAward);
+        Restart();
+    }
+}
+
+TEST_P(StoppedConnect, LogsOutOfTheSocialNetworkWhereTheBindingFails)
+{
+    StopTheConnect();
+    m_servers.CutOff([](const engine::HttpRequest& request) { return request.url.ends_with("/bind_connect"); });
+    PressPlay();
+    DismissPopups();
+    EXPECT_FALSE(FacebookManager::Instance().IsLoggedIn());
+    EXPECT_EQ(CurrentAccount().mAccountBaseInfo().FacebookId(), "");
+
+    m_servers.Reset();
+    Tap("btn_message");
+    WaitFor("FacebookConnectScene");
+    Tap("btn_connect");
+    LogInToFriendsAs("Ann");
+    WaitFor("MessageScene");
+    EXPECT_EQ(CurrentAccount().mAccountBaseInfo().mAccountType(), AccountBaseInfo::AccountType::Facebook);
+    EXPECT_EQ(Player().Coins(), m_coins + kConnectAward);
+}
+
+bool IsFriendListQuery(const engine::HttpRequest& request)
+{
+    const engine::FormFields form = engine::Url::DecodeForm(request.body.value_or(""));
+    return std::ranges::count(form, std::pair<std::string, std::string>{"method", "GET"}) > 0 &&
+           std::ranges::any_of(form, [](const auto& field) { return field.second.starts_with("me/friends"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedConnect,
+                         testing::Values(ConnectStep{"BeforeTheFriendsCame", IsFriendListQuery},
+                                         ConnectStep{"AfterTheUserCentreBound",
+                                                     [](const engine::HttpRequest& request) {
+                                                         return request.url.ends_with("/bind_connect");
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SocialJourney, APlayerWhoHasConnectedBeforeLogsInWithoutThePrompt)
 {
     JoinAndCloseInbox("Ann");

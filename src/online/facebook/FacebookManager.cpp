@@ -108,6 +108,12 @@ FacebookManager::LoginState FacebookManager::mLoginState() const
     return LoggedInNetwork() ? LoginState::Login : LoginState::Logout;
 }
 
+std::optional<sdk::AccessToken> FacebookManager::CurrentLogin() const
+{
+    auto* network = LoggedInNetwork();
+    return network ? network->CurrentAccessToken() : std::nullopt;
+}
+
 void FacebookManager::Login(LoginSuccess onSuccess, LoginFailure onFailure)
 {
     const auto onResult = HandleLogin(std::move(onSuccess), std::move(onFailure));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ public:
 
     LoginState mLoginState() const;
     bool IsLoggedIn() const { return mLoginState() == LoginState::Login; }
+    // Whom the social network has logged in, which may outlast a run; empty without a user.
+    std::optional<sdk::AccessToken> CurrentLogin() const;
     void Login(LoginSuccess onSuccess, LoginFailure onFailure);
     void LoginWithPublishPermissions(LoginSuccess onSuccess, LoginFailure onFailure);
     void Logout();

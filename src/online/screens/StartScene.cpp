@@ -115,11 +115,17 @@ void StartScene::OnPlay()
     startTime.IsFacebookPlay = FacebookManager::Instance().IsLoggedIn();
     startTime.BeginPlayTime = engine::Clock::Instance().Now();
 
-    if (HttpClient::IsReachable())
+    auto logIn = Guard([this] {
         StartAndLoginManager::Instance().CheckStartAndLogin(Guard([this] { EnterGame(); }),
                                                             Guard([this](const std::string&) { EnterGame(); }), true);
-    else
+    });
+    StartAndLoginManager& login = StartAndLoginManager::Instance();
+    if (!HttpClient::IsReachable())
         EnterGame();
+    else if (login.IsHalfConnected())
+        login.FinishSocialBinding(logIn);
+    else
+        logIn();
 }
 
 void StartScene::EnterGame()
