@@ -73,6 +73,9 @@ protected:
         EXPECT_TRUE(account.FromJson(Parse(kServerPlayer)));
         account.mAccountBaseInfo().SetName("Zoë \"Z\" 麻");
         account.mPlayerBaseInfo().DecreaseLife();
+        account.mPlayerBaseInfo().mAcceptedRequests().Add(
+            {.id = "7_2", .kind = "ticket", .senderId = "5", .objectId = "ticket_3", .isSentBack = true});
+        account.mPlayerBaseInfo().mAcceptedRequests().Add({.id = "8_2", .kind = "turn", .senderId = "6", .level = 4});
         account.mPlayerItems().SetItemCount(ItemType::Shuffle, 3);
         account.mPlayerItems().SetCurrentTilesetId("10002");
         account.mPlayerItems().SetCurrentBgId("20003");

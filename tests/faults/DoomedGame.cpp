@@ -24,14 +24,19 @@ std::vector<std::string> ArgumentsFor(const LaunchOptions& options)
     return arguments;
 }
 
-// Folders appear while the game runs, so this is repeated after every change.
-void WatchFolders(int watcher, const std::filesystem::path& dataDir)
+// Folders appear while the game runs, so this is repeated after every change. Services of their own, which a stop
+// leaves running, count too: a stop just after they have done a request leaves the game without the reply.
+void WatchFolders(int watcher, const std::filesystem::path& dataDir, const std::filesystem::path& servicesDir)
 {
+    constexpr std::uint32_t kWrites = IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_DELETE;
     for (const char* folder : {"", "prefs", "services", "files", "files/temp"})
-        inotify_add_watch(watcher, (dataDir / folder).c_str(), IN_MODIFY | IN_CREATE | IN_MOVED_TO | IN_DELETE);
+        inotify_add_watch(watcher, (dataDir / folder).c_str(), kWrites);
+    if (!servicesDir.empty())
+        inotify_add_watch(watcher, servicesDir.c_str(), kWrites);
 }
 
-void AwaitWrites(int watcher, const std::filesystem::path& dataDir, int count, const std::stop_token& stop)
+void AwaitWrites(int watcher, const std::filesystem::path& dataDir, const std::filesystem::path& servicesDir, int count,
+                 const std::stop_token& stop)
 {
     while (count > 0 && !stop.stop_requested())
     {
@@ -46,35 +51,43 @@ void AwaitWrites(int watcher, const std::filesystem::path& dataDir, int count, c
             at += sizeof(inotify_event) + event->len;
         }
         if (hasNewFolder)
-            WatchFolders(watcher, dataDir);
+            WatchFolders(watcher, dataDir, servicesDir);
     }
 }
 
 } // namespace
 
 DoomedGame::DoomedGame(const LaunchOptions& options, const std::filesystem::path& errorFile)
-    : m_dataDir(options.dataDir), m_process("tessorin-drive", ArgumentsFor(options), errorFile)
+    : m_dataDir(options.dataDir), m_servicesDir(options.servicesDir),
+      m_process("tessorin-drive", ArgumentsFor(options), errorFile)
 {}
 
 void DoomedGame::Light(Fuse fuse)
 {
+    m_isClose = fuse.isClose;
     const int watcher = inotify_init1(IN_CLOEXEC);
-    WatchFolders(watcher, m_dataDir);
+    WatchFolders(watcher, m_dataDir, m_servicesDir);
     m_fuse = std::jthread([this, fuse, watcher](std::stop_token stop) {
         if (fuse.unit == Fuse::Writes)
-            AwaitWrites(watcher, m_dataDir, fuse.length, stop);
+            AwaitWrites(watcher, m_dataDir, m_servicesDir, fuse.length, stop);
         else
             std::this_thread::sleep_for(std::chrono::microseconds(fuse.length));
-        m_process.Kill();
+        if (fuse.isClose)
+            m_process.Close();
+        else
+            m_process.Kill();
         close(watcher);
     });
 }
 
 bool DoomedGame::Finish()
 {
-    m_process.Kill();
+    if (m_isClose)
+        m_process.Close();
+    else
+        m_process.Kill();
     m_fuse = {};
-    return m_process.Join();
+    return m_process.Join(m_isClose);
 }
 
 Json DoomedGame::Do(const std::string& command)

@@ -15,7 +15,8 @@ public:
     struct Gone
     {};
 
-    // A timed kill seldom falls between two saves, so the other kind counts the writes to the data folder.
+    // A timed stop seldom falls between two saves, so the other kind counts the writes to the data folder. A stop is a
+    // kill, or a close as the player's own: the game finishes the command that it is on and quits.
     struct Fuse
     {
         enum Unit
@@ -25,12 +26,13 @@ public:
         };
         Unit unit;
         int length;
+        bool isClose = false;
     };
 
     DoomedGame(const LaunchOptions& options, const std::filesystem::path& errorFile);
 
     void Light(Fuse fuse);
-    // Kills the game now, unless the fuse has. False when it had ended in some other way.
+    // Stops the game now as the fuse would, unless the fuse has. False when it had ended in some other way.
     bool Finish();
 
     engine::Json Do(const std::string& command);
@@ -41,6 +43,8 @@ public:
 
 private:
     std::filesystem::path m_dataDir;
+    std::filesystem::path m_servicesDir;
     Process m_process;
+    bool m_isClose = false;
     std::jthread m_fuse;
 };

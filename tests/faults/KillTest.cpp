@@ -1,4 +1,5 @@
-// Kills the real program at random moments, then starts the game on what is left and does the accounts.
+// Stops the real program at random moments, by a kill or by a close, then starts the game on what is left and does the
+// accounts.
 
 #include "data/records/AccountBaseInfo.h"
 #include "data/records/ConsumeInfo.h"
@@ -9,9 +10,11 @@
 #include "data/tables/ConsumeConst.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/ItemType.h"
 #include "engine/platform/Clock.h"
 #include "faults/Chance.h"
 #include "faults/DoomedGame.h"
+#include "faults/Person.h"
 #include "framework/text/TextData.h"
 #include "online/login/StartAndLoginManager.h"
 #include "support/Command.h"
@@ -31,6 +34,9 @@ constexpr int kPackGift = 7;
 constexpr int kPurchasesInARun = 4;
 constexpr int kMostKillsInARow = 3;
 constexpr int kLivesInARefill = 5;
+constexpr int kConnectAward = 10;
+constexpr int kAskedCity = 2;
+constexpr int kMostRowsAnswered = 10;
 
 enum class Services
 {
@@ -60,6 +66,8 @@ protected:
         int level = 0;
         // Refills bought with full lives become extra lives.
         int extraLives = 0;
+        int wands = 0;
+        std::string facebookId;
     };
 
     // What the killed games were seen to do since the accounts were last done.
@@ -72,13 +80,33 @@ protected:
         int refillsAskedFor = 0;
         int refillsDelivered = 0;
         int levelReached = 0;
+        bool isInboxOpened = false;
+        bool isInboxAnswered = false; // and every ticket had time to go
+        int giftsBegun = 0;
+        int giftsSeenTaken = 0; // the social network answered, and the game heard it
+        int asksBegun = 0;
+        int asksSeenTaken = 0;
+    };
+
+    // What the player did to and for Bo, all on one day.
+    struct Sent
+    {
+        int giftsBegun = 0;
+        int giftsSeenTaken = 0;
+        int asksBegun = 0;
+        int asksSeenTaken = 0;
+        int asksAccepted = 0; // Bo's asks that the player took off the social network
+        int asksMaybeCut = 0; // of which the stop may have come between the answer's save and its sending
     };
 
     void SetUp() override
     {
         const Json pack = Json::Object(
             {{"productId", "coins_1"}, {"bucks", kPackCoins}, {"bucksGift", kPackGift}, {"usdPrice", 1.0}});
-        m_options.settings.Set("startingCoins", kStartingCoins).Set("coinPacks", Json::Array({pack}));
+        m_options.settings.Set("startingCoins", kStartingCoins)
+            .Set("coinPacks", Json::Array({pack}))
+            .Set("connectAward", kConnectAward)
+            .Set("sampleFriends", false);
         m_options.settingsFile = m_folder / "settings.json";
         WriteFile(m_options.settingsFile, m_options.settings.Dump());
         std::filesystem::create_directories(m_options.dataDir);
@@ -211,6 +239,102 @@ protected:
         }
     }
 
+    // Friends can be had only from separate services, which outlive a stopped game.
+
+    void ConnectToFriends(DoomedGame& game)
+    {
+        GoToFriends(game);
+        game.WaitUntil("the connect",
+                       [&](const Json& state) { return OpensInbox(game, state, "FacebookConnectScene"); });
+        // A stop had left the connect half done, and Play has finished it.
+        if (TopOf(game.Do("state")) == "MessageScene")
+            return;
+        game.Do("wait 0.5");
+        game.Tap("btn_connect");
+        game.Tap("input_name");
+        game.Do("type Ann");
+        game.Light(m_fuse);
+        game.Tap("btn_log_in");
+        game.WaitFor("MessageScene");
+    }
+
+    // Bo's life, wand and ask, accepted without sending anything back.
+    void AnswerTheInbox(DoomedGame& game)
+    {
+        GoToFriends(game);
+        m_seen.isInboxOpened = true;
+        game.WaitUntil("the inbox", [&](const Json& state) { return OpensInbox(game, state, "MessageScene"); });
+        game.Do("wait 0.5");
+        game.Light(m_fuse);
+        for (int row = 0; row < kMostRowsAnswered && (game.Do("tap btn_accept_only_ok")["ok"].AsBool() ||
+                                                      game.Do("tap btn_accept_send_notify")["ok"].AsBool());
+             ++row)
+            game.Do("wait 0.4");
+        game.Tap("btn_close");
+        game.Do("wait 1");
+        m_seen.isInboxAnswered = true;
+    }
+
+    // A life for Bo and an ask for a ticket, each when the game offers him.
+    void SendToAFriend(DoomedGame& game)
+    {
+        GoToFriends(game);
+        game.Light(m_fuse);
+        game.Do(R"(push AskForLifeScene {"type":0})");
+        game.WaitFor("AskForLifeScene");
+        game.Tap("btn_ask_friends");
+        game.WaitFor("AskForLifeFriendScene");
+        SendIfOffered(game, "AskForLifeFriendScene", m_seen.giftsBegun, m_seen.giftsSeenTaken);
+
+        game.Do(fmt::format(R"(push AskForTicketScene {{"city":{}}})", kAskedCity));
+        game.WaitFor("AskForTicketScene");
+        SendIfOffered(game, "AskForTicketScene", m_seen.asksBegun, m_seen.asksSeenTaken);
+    }
+
+    // The picker closes once the social network has answered.
+    static void SendIfOffered(DoomedGame& game, const std::string& picker, int& begun, int& seenTaken)
+    {
+        if (!IsShown(game, "txt_name"))
+            return;
+        ++begun;
+        game.Tap("btn_done");
+        game.WaitUntil("the picker to close", [&](const Json& state) { return TopOf(state) != picker; });
+        ++seenTaken;
+    }
+
+    // The inbox may open over the main screen by itself.
+    static void GoToFriends(DoomedGame& game)
+    {
+        game.WaitFor("StartScene");
+        game.Tap("btn_play");
+        game.WaitUntil("the main screen", [](const Json& state) {
+            return state["scene"] == Json("MainScene") && !state["waiting"].AsBool();
+        });
+        game.Do("wait 1");
+    }
+
+    // Taps the inbox button until that screen, or the inbox, is on top.
+    static bool OpensInbox(DoomedGame& game, const Json& state, const std::string& screen)
+    {
+        if (TopOf(state) == screen || TopOf(state) == "MessageScene")
+            return true;
+        if (TopOf(state) == "MainScene")
+            game.Do("tap btn_message");
+        return false;
+    }
+
+    static std::string TopOf(const Json& state)
+    {
+        const std::vector<Json>& popups = state["popups"].Items();
+        return (popups.empty() ? state["scene"] : popups.back()).AsString();
+    }
+
+    static bool IsShown(DoomedGame& game, const char* name)
+    {
+        const Json tree = game.Do("tree");
+        return std::ranges::any_of(tree["nodes"].Items(), [&](const Json& node) { return node["name"] == Json(name); });
+    }
+
     static void GoToMap(DoomedGame& game)
     {
         game.WaitFor("StartScene");
@@ -260,6 +384,7 @@ protected:
         using Fuse = DoomedGame::Fuse;
         m_fuse = m_chance.OneIn(3) ? Fuse{Fuse::Microseconds, m_chance.Below(activity.milliseconds * 1000)}
                                    : Fuse{Fuse::Writes, 1 + m_chance.Below(activity.writes)};
+        m_fuse.isClose = m_chance.OneIn(2);
         m_options.clock = m_options.clock->AddMinutes(1);
 
         DoomedGame game(m_options, m_folder / "game.log");
@@ -274,8 +399,9 @@ protected:
         }
         EXPECT_TRUE(game.Finish()) << "the game ended by itself";
         EXPECT_THAT(engine::ReadFile(m_folder / "game.log").value(), Not(HasSubstr("fault:")));
-        fmt::print("killed {} {} (fuse: {} {}); level seen saved: {}\n", moment, activity.name, m_fuse.length,
-                   m_fuse.unit == Fuse::Writes ? "writes" : "microseconds", m_seen.levelReached);
+        fmt::print("{} {} {} (fuse: {} {}); level seen saved: {}\n", m_fuse.isClose ? "closed" : "killed", moment,
+                   activity.name, m_fuse.length, m_fuse.unit == Fuse::Writes ? "writes" : "microseconds",
+                   m_seen.levelReached);
         ++m_kills;
     }
 
@@ -293,7 +419,9 @@ protected:
         Belongings has{.uid = account.mAccountBaseInfo().Uid(),
                        .coins = account.mPlayerBaseInfo().Coins(),
                        .level = account.mPlayerLevelInfo().LevelUnlocked(),
-                       .extraLives = account.mPlayerBaseInfo().ExtraLives()};
+                       .extraLives = account.mPlayerBaseInfo().ExtraLives(),
+                       .wands = account.mPlayerItems().GetItemCount(ItemType::MagicWand),
+                       .facebookId = account.mAccountBaseInfo().FacebookId()};
         for (int level = 0; level < has.level; ++level)
             has.score += account.mPlayerLevelInfo().BestScore(level);
         for (const auto& item : ItemData::Instance().StoreItems())
@@ -334,6 +462,105 @@ protected:
         Quit();
     }
 
+    // --- Friends
+
+    // Bo plays on a device of his own, and the test speaks for him and looks at the player from outside.
+    void MakeFriends()
+    {
+        const std::filesystem::path annsFolder = m_options.dataDir;
+        m_options.dataDir = m_folder / "bo";
+        LaunchOnMap(kFirstLevel);
+        Tap("btn_message");
+        WaitFor("FacebookConnectScene");
+        Tap("btn_connect");
+        LogInToFriendsAs("Bo");
+        WaitFor("MessageScene");
+        const DataMgr& tables = DataMgr::Instance();
+        m_objects = {.life = tables.GiftObjectId("life"),
+                     .wand = tables.GiftObjectId("magic_wand"),
+                     .ticketAnswer = tables.GiftObjectId("area_unlock"),
+                     .ticketAsk = tables.TicketObjectId(kAskedCity)};
+        Quit();
+        m_options.dataDir = annsFolder;
+        m_bo.emplace(m_options.appCentreUrl, "Bo");
+        m_ann.emplace(m_options.appCentreUrl, "Ann");
+    }
+
+    static bool IsBound() { return !CurrentAccount().mAccountBaseInfo().FacebookId().empty(); }
+
+    // Before the inbox is answered: what Bo sends and what the player has.
+    void DeliverToTheInbox()
+    {
+        m_bo->Send("send", m_objects.life, m_ann->Id());
+        m_bo->Send("send", m_objects.wand, m_ann->Id());
+        m_bo->Send("askfor", m_objects.ticketAsk, m_ann->Id());
+        m_delivered = m_ann->Waiting();
+        FillLives();
+        m_beforeInbox = CountBelongings();
+    }
+
+    int CountSent(const std::vector<Person::Request>& requests, const std::string& action,
+                  const std::string& objectId) const
+    {
+        return static_cast<int>(std::ranges::count_if(requests, [&](const Person::Request& request) {
+            return request.senderId == m_ann->Id() && request.action == action && request.objectId == objectId;
+        }));
+    }
+
+    void CheckFriends(const Belongings& before, const Belongings& now)
+    {
+        if (!m_ann)
+            return;
+        // A connect stopped before the social network had logged the player in is done again.
+        if (!before.facebookId.empty() || !now.facebookId.empty())
+        {
+            EXPECT_EQ(now.facebookId, m_ann->Id()) << "the account is bound to the player";
+        }
+        EXPECT_FALSE(StartAndLoginManager::Instance().IsHalfConnected());
+
+        if (m_seen.isInboxOpened)
+            CheckTheInbox(now);
+
+        m_sent.giftsBegun += m_seen.giftsBegun;
+        m_sent.giftsSeenTaken += m_seen.giftsSeenTaken;
+        m_sent.asksBegun += m_seen.asksBegun;
+        m_sent.asksSeenTaken += m_seen.asksSeenTaken;
+        const std::vector<Person::Request> forBo = m_bo->Waiting();
+        const int tickets = CountSent(forBo, "send", m_objects.ticketAnswer);
+        EXPECT_LE(tickets, m_sent.asksAccepted) << "an ask answered twice";
+        EXPECT_GE(tickets, m_sent.asksAccepted - m_sent.asksMaybeCut) << "an accepted ask without its ticket";
+        EXPECT_LE(CountSent(forBo, "send", m_objects.life), 1 + m_sent.giftsBegun - m_sent.giftsSeenTaken)
+            << "a friend gifted twice in a day";
+        EXPECT_LE(CountSent(forBo, "askfor", m_objects.ticketAsk), 1 + m_sent.asksBegun - m_sent.asksSeenTaken)
+            << "a friend asked twice for the same ticket";
+        fmt::print(
+            "friends: bound {}; Bo has {} tickets for {} accepted asks, {} lives and {} asks from {} and {} tries\n",
+            !now.facebookId.empty(), tickets, m_sent.asksAccepted, CountSent(forBo, "send", m_objects.life),
+            CountSent(forBo, "askfor", m_objects.ticketAsk), m_sent.giftsBegun, m_sent.asksBegun);
+    }
+
+    // Every request that has gone is credited once, and what is left is cleared for the next time.
+    void CheckTheInbox(const Belongings& now)
+    {
+        const std::vector<Person::Request> waiting = m_ann->Waiting();
+        std::map<std::string, int> gone;
+        for (const Person::Request& request : m_delivered)
+        {
+            if (std::ranges::count(waiting, request.id, &Person::Request::id) > 0)
+                m_ann->Delete(request.id);
+            else
+                ++gone[request.objectId];
+        }
+        EXPECT_EQ(now.extraLives - m_beforeInbox.extraLives, gone[m_objects.life]) << "each gift credited once";
+        EXPECT_EQ(now.wands - m_beforeInbox.wands, gone[m_objects.wand]) << "each gift credited once";
+        fmt::print("inbox: {} lives, {} wands and {} asks of {} requests gone; {} lives and {} wands credited\n",
+                   gone[m_objects.life], gone[m_objects.wand], gone[m_objects.ticketAsk], m_delivered.size(),
+                   now.extraLives - m_beforeInbox.extraLives, now.wands - m_beforeInbox.wands);
+        m_sent.asksAccepted += gone[m_objects.ticketAsk];
+        if (!m_seen.isInboxAnswered)
+            m_sent.asksMaybeCut += gone[m_objects.ticketAsk];
+    }
+
     // Leaves the game running.
     Belongings LogInAndCheck(const Belongings& before)
     {
@@ -345,6 +572,7 @@ protected:
         EXPECT_EQ(CurrentAccount().mConsumeInfo().GetGuidsByState(ConsumeOrder::OrderState::Pending), "");
 
         const Belongings now = CountBelongings();
+        CheckFriends(before, now);
         if (m_seen.itemsAskedFor > 0)
         {
             const std::int64_t price = ItemData::Instance().StoreItems().front()->FinalPriceList.at(0);
@@ -361,7 +589,9 @@ protected:
             EXPECT_THAT(spent, AllOf(Ge(m_seen.refillsDelivered * price), Le(m_seen.refillsAskedFor * price)));
             return now;
         }
-        const auto [packs, rest] = std::div(now.coins - before.coins, std::int64_t{kPackCoins + kPackGift});
+        const bool isJustBound = before.facebookId.empty() && !now.facebookId.empty();
+        const std::int64_t earned = now.coins - before.coins - (isJustBound ? kConnectAward : 0);
+        const auto [packs, rest] = std::div(earned, std::int64_t{kPackCoins + kPackGift});
         EXPECT_THAT(packs, AllOf(Ge(m_seen.packsSold), Le(m_seen.packsConfirmed)));
         EXPECT_EQ(rest, 0);
         return now;
@@ -370,11 +600,18 @@ protected:
     void KillAgainAndAgain(int kills)
     {
         const Activity startUp{"the start", &KillTest::StartUp, 300, 20};
-        const Activity activities[] = {{"buying items", &KillTest::BuyItems, 150, 50},
-                                       {"buying coins", &KillTest::BuyCoins, 400, 90},
-                                       {"buying lives", &KillTest::BuyLives, 150, 40},
-                                       {"an update", &KillTest::Update, 250, 50},
-                                       {"a level", &KillTest::WinTwoLevels, 100, 14}};
+        const Activity connect{"a social connect", &KillTest::ConnectToFriends, 300, 20};
+        std::vector<Activity> activities = {{"buying items", &KillTest::BuyItems, 150, 50},
+                                            {"buying coins", &KillTest::BuyCoins, 400, 90},
+                                            {"buying lives", &KillTest::BuyLives, 150, 40},
+                                            {"an update", &KillTest::Update, 250, 50},
+                                            {"a level", &KillTest::WinTwoLevels, 100, 14}};
+        if (GetParam() == Services::Separate)
+        {
+            MakeFriends();
+            activities.insert(activities.begin(), {{"answering the inbox", &KillTest::AnswerTheInbox, 300, 30},
+                                                   {"sending to a friend", &KillTest::SendToAFriend, 300, 20}});
+        }
 
         Kill({"the first start", &KillTest::StartUp, 300, 150});
         LaunchOnMap(kFirstLevel);
@@ -385,7 +622,12 @@ protected:
 
         for (std::size_t round = 0; m_kills < kills && !HasFailure(); ++round)
         {
-            const Activity& activity = activities[round % std::size(activities)];
+            const Activity& planned = activities[round % std::size(activities)];
+            const bool isWithFriends =
+                planned.play == &KillTest::AnswerTheInbox || planned.play == &KillTest::SendToAFriend;
+            const Activity& activity = isWithFriends && !IsBound() ? connect : planned;
+            if (activity.play == &KillTest::AnswerTheInbox)
+                DeliverToTheInbox();
             if (activity.play == &KillTest::Update)
                 PublishNextUpdate();
             // Lost lives come back with time, and refills go to those that are missing first.
@@ -408,7 +650,21 @@ protected:
     Chance m_chance;
 
 private:
+    struct SocialObjects
+    {
+        std::string life;
+        std::string wand;
+        std::string ticketAnswer;
+        std::string ticketAsk;
+    };
+
     std::optional<Process> m_services;
+    std::optional<Person> m_ann;
+    std::optional<Person> m_bo;
+    SocialObjects m_objects;
+    std::vector<Person::Request> m_delivered;
+    Belongings m_beforeInbox;
+    Sent m_sent;
     DoomedGame::Fuse m_fuse{};
     Seen m_seen;
     int m_kills = 0;

@@ -66,9 +66,17 @@ void Process::Kill() const
         kill(m_id, SIGKILL);
 }
 
-bool Process::Join()
+void Process::Close() const
+{
+    shutdown(fileno(m_channel), SHUT_WR);
+}
+
+bool Process::Join(bool isClosed)
 {
     int status = 0;
-    return m_id > 0 && waitpid(std::exchange(m_id, 0), &status, 0) > 0 && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
+    if (m_id <= 0 || waitpid(std::exchange(m_id, 0), &status, 0) <= 0)
+        return false;
+    if (isClosed)
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }

@@ -24,8 +24,10 @@ public:
 
     // With SIGKILL, from any thread, but not during Join.
     void Kill() const;
-    // Waits for the end. True when it was a kill that ended the program.
-    bool Join();
+    // Ends its input, from any thread: it finishes the line that it is on and quits of its own accord.
+    void Close() const;
+    // Waits for the end. True when it was a kill that ended the program, or, when `isClosed`, its own quitting.
+    bool Join(bool isClosed = false);
 
 private:
     pid_t m_id = 0;

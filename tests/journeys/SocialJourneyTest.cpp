@@ -34,9 +34,11 @@
 
 using namespace Vantrel;
 using engine::Json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace
@@ -181,6 +183,26 @@ protected:
         return FacebookManager::Instance().GetAllFriendList().at(index);
     }
     static PlayerBaseInfo& Player() { return CurrentAccount().mPlayerBaseInfo(); }
+
+    static std::string IdOfSample(std::string_view name)
+    {
+        for (const FacebookFriendPtr& person : FacebookManager::Instance().GetAllFriendList())
+            if (person->Name == fmt::format("{} (sample)", name))
+                return person->Id;
+        throw DriverError(fmt::format("no sample friend {}", name));
+    }
+
+    // That field, the recipients by default, of every app request for that social object, in order.
+    Texts RecipientsOf(std::string_view objectKey, std::string_view field = "to") const
+    {
+        const std::pair<std::string, std::string> object{"object_id", DataMgr::Instance().GiftObjectId(objectKey)};
+        Texts values;
+        for (const engine::FormFields& form : m_servers.Forms("apprequests"))
+            for (const auto& [name, value] : form)
+                if (name == field && std::ranges::count(form, object) > 0)
+                    values.push_back(value);
+        return values;
+    }
 
     static int Progress(AchievementType type)
     {
@@ -525,6 +547,90 @@ TEST_F(SocialJourney, AGuestIsAskedToConnectAndThenGoesOn)
     Look("picker_game_tab");
 }
 
+// A connect from the inbox button that stops at one of its steps, for a reply that does not come.
+struct ConnectStep
+{
+    const char* name;
+    ScriptedServers::Filter isAwaited;
+};
+
+void PrintTo(const ConnectStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class StoppedConnect : public SocialJourney, public testing::WithParamInterface<ConnectStep>
+{
+protected:
+    static constexpr int kConnectAward = 10;
+
+    void StopTheConnect()
+    {
+        LaunchOnMap(kSomeLevel);
+        m_coins = Player().Coins();
+        m_servers.LoseRepliesTo(GetParam().isAwaited);
+        Tap("btn_message");
+        WaitFor("FacebookConnectScene");
+        Tap("btn_connect");
+        LogInToFriendsAs("Ann");
+        m_servers.Reset();
+        Restart();
+    }
+
+    std::int64_t m_coins = 0;
+};
+
+TEST_P(StoppedConnect, IsFinishedAtTheNextStartWithOneAward)
+{
+    StopTheConnect();
+    WaitFor("StartScene");
+    ASSERT_TRUE(FacebookManager::Instance().IsLoggedIn());
+    const std::string ann = FacebookManager::Instance().CurrentLogin()->userId;
+    for (int start = 0; start < 2; ++start)
+    {
+        PressPlay();
+        EXPECT_EQ(CurrentAccount().mAccountBaseInfo().FacebookId(), ann);
+        EXPECT_EQ(CurrentAccount().mAccountBaseInfo().mAccountType(), AccountBaseInfo::AccountType::Facebook);
+        EXPECT_EQ(Player().Coins(), m_coins + kConnectAward);
+        EXPECT_EQ(CoinsOnServer(), m_coins + kConnectAward);
+        Restart();
+    }
+}
+
+TEST_P(StoppedConnect, LogsOutOfTheSocialNetworkWhereTheBindingFails)
+{
+    StopTheConnect();
+    m_servers.CutOff([](const engine::HttpRequest& request) { return request.url.ends_with("/bind_connect"); });
+    PressPlay();
+    DismissPopups();
+    EXPECT_FALSE(FacebookManager::Instance().IsLoggedIn());
+    EXPECT_EQ(CurrentAccount().mAccountBaseInfo().FacebookId(), "");
+
+    m_servers.Reset();
+    Tap("btn_message");
+    WaitFor("FacebookConnectScene");
+    Tap("btn_connect");
+    LogInToFriendsAs("Ann");
+    WaitFor("MessageScene");
+    EXPECT_EQ(CurrentAccount().mAccountBaseInfo().mAccountType(), AccountBaseInfo::AccountType::Facebook);
+    EXPECT_EQ(Player().Coins(), m_coins + kConnectAward);
+}
+
+bool IsFriendListQuery(const engine::HttpRequest& request)
+{
+    const engine::FormFields form = engine::Url::DecodeForm(request.body.value_or(""));
+    return std::ranges::count(form, std::pair<std::string, std::string>{"method", "GET"}) > 0 &&
+           std::ranges::any_of(form, [](const auto& field) { return field.second.starts_with("me/friends"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedConnect,
+                         testing::Values(ConnectStep{"BeforeTheFriendsCame", IsFriendListQuery},
+                                         ConnectStep{"AfterTheUserCentreBound",
+                                                     [](const engine::HttpRequest& request) {
+                                                         return request.url.ends_with("/bind_connect");
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SocialJourney, APlayerWhoHasConnectedBeforeLogsInWithoutThePrompt)
 {
     JoinAndCloseInbox("Ann");
@@ -626,6 +732,98 @@ TEST_F(SocialJourney, TheWelcomeRequestsOfTheSampleFriendsCanAllBeAnswered)
         TapNth("btn_accept_send_notify", 0);
     Tap("btn_send_gift");
     EXPECT_THAT(Popups(), ElementsAre("InventoryChooseGift"));
+}
+
+bool IsDeletion(const engine::HttpRequest& request)
+{
+    return request.url.ends_with("/graph") && request.body && request.body->find("method=DELETE") != std::string::npos;
+}
+
+// The four welcome requests answered while the deletions' replies do not come: Ines's wand accepted, Marlo's life
+// accepted and one sent back, Tobin's ask answered and Yuna's challenge taken.
+class UnansweredDeletions : public SocialJourney
+{
+protected:
+    void AnswerTheWelcomeRequests()
+    {
+        Join("Ann");
+        WaitFor("MessageScene");
+        m_wands = ItemCount(ItemType::MagicWand);
+        m_lives = Player().Lives();
+        TapNth("btn_accept_only_ok", 1);
+        for (int row = 0; row < 3; ++row)
+            TapNth("btn_accept_send_notify", 0);
+        Tap("btn_close");
+        WaitForMap();
+
+        EXPECT_EQ(ItemCount(ItemType::MagicWand), m_wands);
+        EXPECT_EQ(Player().Lives(), m_lives);
+        EXPECT_THAT(RecipientsOf("area_unlock"), IsEmpty());
+        EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
+    }
+
+    // Then the inbox holds nothing more, and closing it shows the challenge.
+    void ExpectAllHandedOverOnce()
+    {
+        for (int start = 0; start < 2; ++start)
+        {
+            EXPECT_EQ(ItemCount(ItemType::MagicWand), m_wands + 1);
+            EXPECT_EQ(Player().Lives(), m_lives + 1);
+            EXPECT_THAT(RecipientsOf("life"), ElementsAre(IdOfSample("Marlo")));
+            EXPECT_THAT(RecipientsOf("area_unlock"), ElementsAre(IdOfSample("Tobin")));
+            EXPECT_THAT(RecipientsOf("area_unlock", "data"), ElementsAre(DataMgr::Instance().TicketObjectId(1)))
+                << "the ticket names the city that was asked for";
+            if (start > 0)
+            {
+                EXPECT_THAT(Popups(), Not(Contains("MessageScene")));
+                break;
+            }
+
+            WaitFor("MessageScene");
+            EXPECT_THAT(TextsOf("txt_message_title"), IsEmpty());
+            Tap("btn_close");
+            WaitFor("ChallengeReceivedScene");
+            EXPECT_EQ(TextOf("txt_name"), "Yuna");
+            Tap("btn_close");
+            Restart();
+            PressPlay();
+        }
+    }
+
+    int m_wands = 0;
+    int m_lives = 0;
+};
+
+TEST_F(UnansweredDeletions, WhatTheyCarryArrivesOnceAtTheNextFetchInTheSameRun)
+{
+    m_servers.DropRepliesTo(IsDeletion);
+    AnswerTheWelcomeRequests();
+    Tap("btn_message");
+    WaitFor("MessageScene");
+    ExpectAllHandedOverOnce();
+}
+
+TEST_F(UnansweredDeletions, WhatTheyCarryArrivesOnceAfterTheGameStopped)
+{
+    m_servers.LoseRepliesTo(IsDeletion);
+    AnswerTheWelcomeRequests();
+    Restart();
+    PressPlay();
+    ExpectAllHandedOverOnce();
+}
+
+TEST_F(UnansweredDeletions, RequestsThatWereNotDeletedShowAgain)
+{
+    m_servers.CutOff(IsDeletion);
+    AnswerTheWelcomeRequests();
+    Tap("btn_message");
+    WaitFor("MessageScene");
+    EXPECT_THAT(TextsOf("txt_message_title"), SizeIs(4));
+    Tap("btn_close");
+    EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
+    EXPECT_EQ(ItemCount(ItemType::MagicWand), m_wands);
+    EXPECT_EQ(Player().Lives(), m_lives);
+    EXPECT_THAT(RecipientsOf("area_unlock"), IsEmpty());
 }
 
 TEST_F(SocialJourney, MessagesThatArriveLateDoNotOpenTheInboxOverALevel)

@@ -20,13 +20,18 @@ void ScriptedServers::Attach()
 {
     Http::Instance().SetResponder([this](const HttpRequest& request) -> std::optional<HttpResponse> {
         m_requests.push_back(request);
+        if (Has(Loss::CutOff, request))
+            return HttpResponse{"cut off", 0, ""};
         const auto script = m_scripts.find(NameOf(request));
         if (script == m_scripts.end())
             return std::nullopt;
         return script->second(request);
     });
-    Http::Instance().SetReplyHook([this](const HttpRequest& request, HttpResponse&) {
-        return std::count(m_lostReplies.begin(), m_lostReplies.end(), NameOf(request)) == 0;
+    Http::Instance().SetReplyHook([this](const HttpRequest& request, HttpResponse& response) {
+        if (Has(Loss::Dropped, request))
+            response = HttpResponse{"connection dropped", 0, ""};
+        return std::count(m_lostReplies.begin(), m_lostReplies.end(), NameOf(request)) == 0 &&
+               !Has(Loss::Lost, request);
     });
 }
 
@@ -45,10 +50,17 @@ void ScriptedServers::Refuse(const std::string& name)
     Answer(name, [](const HttpRequest&) { return HttpResponse{"refused", 0, ""}; });
 }
 
+bool ScriptedServers::Has(Loss loss, const HttpRequest& request) const
+{
+    return std::ranges::any_of(m_losses,
+                               [&](const auto& entry) { return entry.first == loss && entry.second(request); });
+}
+
 void ScriptedServers::Reset()
 {
     m_scripts.clear();
     m_lostReplies.clear();
+    m_losses.clear();
     m_requests.clear();
 }
 
@@ -78,6 +90,15 @@ const HttpRequest& ScriptedServers::Last(const std::string& name) const
 FormFields ScriptedServers::LastForm(const std::string& name) const
 {
     return Url::DecodeForm(Last(name).body.value());
+}
+
+std::vector<FormFields> ScriptedServers::Forms(const std::string& name) const
+{
+    std::vector<FormFields> forms;
+    for (const HttpRequest& request : m_requests)
+        if (NameOf(request) == name && request.body)
+            forms.push_back(Url::DecodeForm(*request.body));
+    return forms;
 }
 
 Json ScriptedServers::LastBody(const std::string& name) const

@@ -15,6 +15,7 @@ class ScriptedServers
 {
 public:
     using Script = std::function<engine::HttpResponse(const engine::HttpRequest&)>;
+    using Filter = std::function<bool(const engine::HttpRequest&)>;
 
     // Call in each run of the game.
     void Attach();
@@ -26,17 +27,33 @@ public:
     void Refuse(const std::string& name);
     // The request is served, but the game never hears of it.
     void LoseReply(const std::string& name) { m_lostReplies.push_back(name); }
+    // Each of those requests is served and its reply lost, or the connection drops before the reply, or it never
+    // reaches the server. The last two the game hears of as a failure.
+    void LoseRepliesTo(Filter which) { m_losses.push_back({Loss::Lost, std::move(which)}); }
+    void DropRepliesTo(Filter which) { m_losses.push_back({Loss::Dropped, std::move(which)}); }
+    void CutOff(Filter which) { m_losses.push_back({Loss::CutOff, std::move(which)}); }
     void Reset();
 
     std::vector<std::string> Names() const;
     int Count(const std::string& name) const;
     const engine::HttpRequest& Last(const std::string& name) const;
     engine::FormFields LastForm(const std::string& name) const;
+    std::vector<engine::FormFields> Forms(const std::string& name) const;
     // The header and the command of a game-server request.
     engine::Json LastBody(const std::string& name) const;
 
 private:
+    enum class Loss
+    {
+        Lost,
+        Dropped,
+        CutOff
+    };
+
+    bool Has(Loss loss, const engine::HttpRequest& request) const;
+
     std::map<std::string, Script> m_scripts;
     std::vector<std::string> m_lostReplies;
+    std::vector<std::pair<Loss, Filter>> m_losses;
     std::vector<engine::HttpRequest> m_requests;
 };

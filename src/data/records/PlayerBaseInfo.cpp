@@ -21,6 +21,7 @@ namespace
 constexpr int kInitialMaxLives = 5;
 
 constexpr std::string_view kEntry = "PlayerBaseInfo";
+constexpr std::string_view kAcceptedRequestsEntry = "AcceptedRequests";
 
 constexpr std::string_view kCoins = "Coins";
 constexpr std::string_view kIsPaidUser = "IsPaidUser";
@@ -223,6 +224,7 @@ bool PlayerBaseInfo::LimitTimesTo(DateTime now)
 void PlayerBaseInfo::Save(const std::string& uidString) const
 {
     PrefStoreExtend::SaveToKey(uidString, kEntry, m_secretJson.ToJson().Dump());
+    PrefStoreExtend::SaveToKey(uidString, kAcceptedRequestsEntry, m_acceptedRequests.ToJson().Dump());
 }
 
 void PlayerBaseInfo::Load(const std::string& uidString)
@@ -232,6 +234,8 @@ void PlayerBaseInfo::Load(const std::string& uidString)
         JsonReaders::RequirePlausible({fields[kMaxLives], fields[kExtraLives], fields[kMiniGameAwardAmount]});
         m_secretJson = std::move(fields);
     });
+    PrefStoreExtend::ReadJsonEntry(uidString, kAcceptedRequestsEntry,
+                                   [this](const Json& saved) { m_acceptedRequests.FromJson(saved); });
 }
 
 void PlayerBaseInfo::Merge(const Json& json)

@@ -2,12 +2,13 @@
 
 #include "data/masking/SecretJson.h"
 #include "data/records/AccountRecord.h"
+#include "data/social/AcceptedRequests.h"
 #include "engine/platform/DateTime.h"
 
 #include <set>
 
-// Coins, lives, the times of the once-a-day prompts and the prize that waits for the next level. All times are the
-// device's local time.
+// Coins, lives, the times of the once-a-day prompts, the prize that waits for the next level and the friends' requests
+// accepted in the inbox whose deletion has not been answered. All times are the device's local time.
 class PlayerBaseInfo final : public AccountRecord
 {
 public:
@@ -53,6 +54,9 @@ public:
     int MiniGameAwardAmount() const;
     void SetMiniGameAwardAmount(int amount);
 
+    // Saved under an entry of their own, which older saves lack.
+    AcceptedRequests& mAcceptedRequests() { return m_acceptedRequests; }
+
     // Whether the server wants the replays of that level. Not saved.
     bool IsInReplayConfig(int levelIndex) const { return m_replayConfig.contains(levelIndex); }
 
@@ -68,4 +72,5 @@ private:
 
     SecretJson m_secretJson{SecretJson::Type::Object};
     std::set<int> m_replayConfig;
+    AcceptedRequests m_acceptedRequests;
 };

@@ -12,6 +12,7 @@ using sdk::GraphMethod;
 namespace
 {
 
+// Its limit is RequestPageSize.
 constexpr const char* kAppRequestsPath = "me/apprequests?fields=object,from,action_type,data&limit=100";
 constexpr const char* kProfilePath = "me?fields=name,first_name,picture";
 constexpr const char* kGameFriendsPath = "me/friends?limit=1000&fields=id,name,first_name,picture";
@@ -107,6 +108,12 @@ FacebookManager::LoginState FacebookManager::mLoginState() const
     return LoggedInNetwork() ? LoginState::Login : LoginState::Logout;
 }
 
+std::optional<sdk::AccessToken> FacebookManager::CurrentLogin() const
+{
+    auto* network = LoggedInNetwork();
+    return network ? network->CurrentAccessToken() : std::nullopt;
+}
+
 void FacebookManager::Login(LoginSuccess onSuccess, LoginFailure onFailure)
 {
     const auto onResult = HandleLogin(std::move(onSuccess), std::move(onFailure));
@@ -198,6 +205,22 @@ void FacebookManager::DeleteRequest(const std::string& requestId, Action onSucce
     // Gifts are credited on success, so only a request that has really gone may count.
     Query(requestId, GraphMethod::Delete, [onSuccess, onFailure](const std::string& rawResult) {
         CallIfSet(ParseReply(rawResult).TryBool("success").value_or(false) ? onSuccess : onFailure);
+    });
+}
+
+void FacebookManager::DeleteAcceptedRequest(const std::string& requestId, std::function<void(DeleteOutcome)> onOutcome)
+{
+    // Without a login nothing is sent, so the request is still there.
+    if (!LoggedInNetwork())
+        return CallIfSet(onOutcome, DeleteOutcome::Refused);
+
+    Query(requestId, GraphMethod::Delete, [onOutcome](const std::string& rawResult) {
+        const Json reply = ParseReply(rawResult);
+        if (!reply.IsObject())
+            CallIfSet(onOutcome, DeleteOutcome::Unanswered);
+        else
+            CallIfSet(onOutcome,
+                      reply.TryBool("success").value_or(false) ? DeleteOutcome::Deleted : DeleteOutcome::Refused);
     });
 }
 

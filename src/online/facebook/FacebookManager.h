@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,17 @@ public:
     using FriendListHandler = std::function<void(const FacebookFriendList* list)>;
     using Recipients = std::vector<std::string>;
 
+    // What became of a deletion: without an answer the request may or may not have gone.
+    enum class DeleteOutcome
+    {
+        Deleted,
+        Refused,
+        Unanswered
+    };
+
     static constexpr std::size_t MaxSendSize = 50;
+    // Most requests in one list; a full list may leave some out.
+    static constexpr std::size_t RequestPageSize = 100;
 
     void Init(Action onDone);
     void ActivateApp();
@@ -39,6 +50,8 @@ public:
 
     LoginState mLoginState() const;
     bool IsLoggedIn() const { return mLoginState() == LoginState::Login; }
+    // Whom the social network has logged in, which may outlast a run; empty without a user.
+    std::optional<sdk::AccessToken> CurrentLogin() const;
     void Login(LoginSuccess onSuccess, LoginFailure onFailure);
     void LoginWithPublishPermissions(LoginSuccess onSuccess, LoginFailure onFailure);
     void Logout();
@@ -60,6 +73,8 @@ public:
     // On success the text is a JSON object whose "data" is an array.
     void CheckAppRequest(std::function<void(const std::string& rawResult)> onSuccess, Action onFailure = {});
     void DeleteRequest(const std::string& requestId, Action onSuccess = {}, Action onFailure = {});
+    // The same, telling a refusal from a reply that never came.
+    void DeleteAcceptedRequest(const std::string& requestId, std::function<void(DeleteOutcome)> onOutcome);
 
     // Whatever could not be had is empty.
     void RequestMeNameAndPictureUrl(ProfileHandler callback);

@@ -286,8 +286,10 @@ void StartAndLoginManager::LoginAndBindInGame(Action successCallback, Action rep
         else
             BindRememberedLogin(successCallback, replaceCallback, onFailed);
     };
-    if (FacebookManager::Instance().IsLoggedIn())
+    if (const auto login = FacebookManager::Instance().CurrentLogin())
     {
+        // A login that outlasted a stop may not have been remembered.
+        RememberLogin(login->userId, login->tokenString);
         bindUnlessBound(failedCallback);
         return;
     }
@@ -306,6 +308,23 @@ void StartAndLoginManager::LoginAndBind(Action onSuccessed)
     FacebookLogin([this, onSuccessed](const std::string& facebookId, const std::string& tokenString) {
         RememberLogin(facebookId, tokenString);
         BindRememberedLogin(onSuccessed, onSuccessed, [this] { FacebookLogout(); });
+    });
+}
+
+bool StartAndLoginManager::IsHalfConnected() const
+{
+    const auto login = FacebookManager::Instance().CurrentLogin();
+    return login && CurrentAccount().mAccountBaseInfo().FacebookId() != login->userId;
+}
+
+void StartAndLoginManager::FinishSocialBinding(Action onDone)
+{
+    // The stop may have come before the login was remembered.
+    if (const auto login = FacebookManager::Instance().CurrentLogin())
+        RememberLogin(login->userId, login->tokenString);
+    BindRememberedLogin(onDone, onDone, [this, onDone] {
+        FacebookLogout();
+        CallIfSet(onDone);
     });
 }
 

@@ -43,6 +43,11 @@ public:
     void LoginAndBindInGame(Action successCallback, Action replaceCallback, Action failedCallback);
     // The start screen's way to connect. A failed binding logs out of the social network again.
     void LoginAndBind(Action onSuccessed);
+    // The social network has a user to whom the account is not bound: a connect was stopped before its end.
+    bool IsHalfConnected() const;
+    // Binds the account to that user as a connect in the game would, or, where that fails, logs out of the social
+    // network, so that the game offers to connect again. onDone runs either way, unless a binding is under way.
+    void FinishSocialBinding(Action onDone);
 
 private:
     enum class StepState

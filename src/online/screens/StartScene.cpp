@@ -24,6 +24,7 @@
 #include "online/login/StartAndLoginManager.h"
 #include "online/screens/LoginScreens.h"
 #include "online/server/HttpClient.h"
+#include "social/inbox/Acceptances.h"
 #include "social/inbox/RequestChecks.h"
 
 using engine::Json;
@@ -42,7 +43,7 @@ bool IsPlayingWithFriends()
 
 void AnnounceRequests(const Json& requests)
 {
-    if (requests["data"].Size() == 0)
+    if (requests["data"].Size() == 0 && !Acceptances::HasGoneChallenge())
         return;
 
     MainScenePopupStateMachine& popups = MainScenePopupStateMachine::Instance();
@@ -114,11 +115,17 @@ void StartScene::OnPlay()
     startTime.IsFacebookPlay = FacebookManager::Instance().IsLoggedIn();
     startTime.BeginPlayTime = engine::Clock::Instance().Now();
 
-    if (HttpClient::IsReachable())
+    auto logIn = Guard([this] {
         StartAndLoginManager::Instance().CheckStartAndLogin(Guard([this] { EnterGame(); }),
                                                             Guard([this](const std::string&) { EnterGame(); }), true);
-    else
+    });
+    StartAndLoginManager& login = StartAndLoginManager::Instance();
+    if (!HttpClient::IsReachable())
         EnterGame();
+    else if (login.IsHalfConnected())
+        login.FinishSocialBinding(logIn);
+    else
+        logIn();
 }
 
 void StartScene::EnterGame()

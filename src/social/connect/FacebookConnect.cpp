@@ -18,7 +18,7 @@ bool IsConnected()
 {
     const std::string& rememberedId = PrefStoreManager::Instance().mCommonInformation().FacebookId();
     return FacebookManager::Instance().IsLoggedIn() && StartAndLoginManager::Instance().IsLogin() &&
-           CurrentAccount().mAccountBaseInfo().FacebookId() == rememberedId;
+           !rememberedId.empty() && CurrentAccount().mAccountBaseInfo().FacebookId() == rememberedId;
 }
 
 // Another request's end can take the waiting screen away early, and the player may then go on to something else.

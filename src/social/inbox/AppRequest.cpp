@@ -4,6 +4,7 @@
 #include "engine/formats/Strings.h"
 #include "online/facebook/FacebookManager.h"
 #include "social/gifts/Gift.h"
+#include "social/inbox/Acceptances.h"
 
 #include <utility>
 
@@ -66,11 +67,11 @@ void AppRequest::Delete(std::function<void()> onDeleted) const
 
 InboxContents::InboxContents(const Json& reply)
 {
-    // A challenge that cannot be played must not push out one that can.
+    // A challenge that cannot be played must not push out one that can. One that has been answered is as good as gone.
     bool hasChallenge = false;
     for (AppRequest& request : AppRequest::ListOf(reply))
     {
-        if (request.IsInvitation())
+        if (request.IsInvitation() || Acceptances::IsAccepted(request.id))
             continue;
         const bool isLater = request.ChallengeLevel() && std::exchange(hasChallenge, true);
         (isLater ? laterChallenges : held).push_back(std::move(request));

@@ -39,7 +39,7 @@ struct AppRequest
     std::optional<std::string> data;
 };
 
-// A list of requests as the inbox sees it: it holds the gifts, the asks and one challenge.
+// A list of requests as the inbox sees it: it holds the gifts, the asks and one challenge that have not been answered.
 struct InboxContents
 {
     explicit InboxContents(const engine::Json& reply);

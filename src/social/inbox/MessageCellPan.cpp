@@ -1,15 +1,12 @@
 #include "social/inbox/MessageCellPan.h"
 
-#include "data/records/PlayerBaseInfo.h"
-#include "data/records/PlayerItems.h"
-#include "data/save/PrefStoreManager.h"
-#include "data/tables/DataMgr.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextData.h"
 #include "framework/ui/Sprites.h"
 #include "online/facebook/FacebookManager.h"
 #include "social/Friends.h"
-#include "social/gifts/GiftSending.h"
+#include "social/gifts/Gift.h"
+#include "social/inbox/Acceptances.h"
 #include "social/inbox/MessageScene.h"
 #include "store/Wares.h"
 
@@ -25,24 +22,6 @@ namespace
 constexpr std::string_view kMainAnswer = "accept_send_notify";
 constexpr std::string_view kAcceptOnly = "accept_only_ok";
 
-void Credit(const Gift& gift)
-{
-    if (gift.IsLife())
-        CurrentAccount().mPlayerBaseInfo().IncreaseLife(1);
-    else
-        CurrentAccount().mPlayerItems().AddItemCount(gift.itemId, 1);
-    gift.CountForAchievements(1);
-    PrefStoreManager::Instance().SaveDefaultAccount((gift.IsLife() ? SaveMask::PlayerBaseInfo : SaveMask::PlayerItems) |
-                                                    SaveMask::PlayerAchievements);
-}
-
-void SendTicket(const AppRequest& ask)
-{
-    FacebookManager::Instance().SendGift(Text("send_gift_area_unlock_desc"),
-                                         DataMgr::Instance().GiftObjectId("area_unlock"), {ask.senderId}, ask.objectId,
-                                         Text("send_gift_title"));
-}
-
 } // namespace
 
 engine::NodeRef MessageCellPan::Create(Scene& scene, const engine::NodeRef& parent)
@@ -54,7 +33,7 @@ void MessageCellPan::RefreshData(const AppRequest& request, engine::Action remov
 {
     m_request = request;
     m_removeRow = std::move(removeRow);
-    Scene::AddButtonAction(ObjectInstance(), "btn_close", [this] { Answer({}); });
+    Scene::AddButtonAction(ObjectInstance(), "btn_close", [this] { Dismiss(); });
 
     // The friend lists may have been dropped since the row was planned.
     const FacebookFriendPtr sender = FacebookManager::Instance().GetFriendById(request.senderId);
@@ -79,10 +58,11 @@ void MessageCellPan::ShowChallenge(const FacebookFriendData& sender, int level)
 
     const auto inbox = engine::Handle<Scene>(&OwnerScene()).As<MessageScene>();
     const SceneData challenge{{"level", level}, {"firstName", sender.FirstName}, {"url", sender.Url}};
-    OfferAnswer(kMainAnswer, "ok", [inbox, challenge] {
-        if (inbox)
-            inbox->SetChallengeReceivedData(challenge);
-    });
+    OfferAnswer(kMainAnswer, "ok", {.kind = std::string(AcceptedRequest::kChallenge), .level = level},
+                [inbox, challenge] {
+                    if (inbox)
+                        inbox->SetChallengeReceivedData(challenge);
+                });
 }
 
 void MessageCellPan::ShowTicketAsk(const FacebookFriendData& sender)
@@ -90,7 +70,8 @@ void MessageCellPan::ShowTicketAsk(const FacebookFriendData& sender)
     ShowTitle(Text("message_title_ticket", Friends::ShortName(sender.Name)));
     ShowIcon("img_head_icon", "icon_message_ticket");
     Friends::ShowPicture(Require<Image>("img_item_icon"), sender.Url);
-    OfferAnswer(kMainAnswer, "accept_and_notify", [ask = m_request] { SendTicket(ask); });
+    OfferAnswer(kMainAnswer, "accept_and_notify",
+                {.kind = std::string(AcceptedRequest::kTicketAsk), .objectId = m_request.objectId});
 }
 
 void MessageCellPan::ShowGift(const FacebookFriendData& sender, const Gift& gift)
@@ -100,15 +81,12 @@ void MessageCellPan::ShowGift(const FacebookFriendData& sender, const Gift& gift
     Friends::ShowPicture(Require<Image>("img_head_icon"), sender.Url);
     ShowIcon("img_item_icon", fmt::format("icon_message_{}", gift.IsLife() ? "heart" : gift.key));
 
-    OfferAnswer(kAcceptOnly, "accept_only", [gift] { Credit(gift); });
+    OfferAnswer(kAcceptOnly, "accept_only", {.kind = std::string(gift.key)});
     // Alone, it takes the main button's place.
     if (!Friends::IsGiftableToday(sender))
         return Require("btn_accept_only_ok")
             ->SetAnchoredPosition(Require("btn_accept_send_notify")->AnchoredPosition());
-    OfferAnswer(kMainAnswer, "accept_and_send", [gift, senderId = sender.Id] {
-        SendGiftTo({senderId}, gift.kind, {.isCounted = false});
-        Credit(gift);
-    });
+    OfferAnswer(kMainAnswer, "accept_and_send", {.kind = std::string(gift.key), .isSentBack = true});
 }
 
 // A ticket is credited before the inbox opens, and anything else means nothing to the game.
@@ -133,16 +111,20 @@ void MessageCellPan::ShowIcon(std::string_view imageName, std::string_view sprit
     image->GetNode().Parent()->Require("frame")->SetActive(false);
 }
 
-void MessageCellPan::OfferAnswer(std::string_view button, std::string_view labelKey, engine::Action onAccepted)
+void MessageCellPan::OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance,
+                                 engine::Action onDeleted)
 {
     const auto widget = Require<engine::Button>(fmt::format("btn_{}", button));
     widget->SetActive(true);
     Require<engine::Label>(fmt::format("txt_{}", button))->SetText(Text(labelKey));
-    Scene::AddButtonAction(widget, [this, onAccepted = std::move(onAccepted)] { Answer(onAccepted); });
+    Scene::AddButtonAction(widget, [this, acceptance = std::move(acceptance), onDeleted = std::move(onDeleted)] {
+        m_removeRow();
+        Acceptances::Accept(m_request, acceptance, onDeleted);
+    });
 }
 
-void MessageCellPan::Answer(const engine::Action& onDeleted) const
+void MessageCellPan::Dismiss() const
 {
     m_removeRow();
-    m_request.Delete(onDeleted);
+    m_request.Delete();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/social/AcceptedRequests.h"
 #include "framework/scenes/Pan.h"
 #include "online/facebook/FacebookFriendData.h"
 #include "social/inbox/AppRequest.h"
 
-// One request in the inbox. Answering takes the row away at once, but what it carries arrives only when the social
+// One request in the inbox. Answering takes the row away at once, but what it carries arrives only once the social
 // network has deleted the request, so that nothing can be accepted twice.
 class MessageCellPan final : public Vantrel::Pan
 {
@@ -21,8 +22,9 @@ private:
     void ShowOther(const FacebookFriendData& sender);
     void ShowTitle(const std::string& title) const;
     void ShowIcon(std::string_view imageName, std::string_view spriteName) const;
-    void OfferAnswer(std::string_view button, std::string_view labelKey, engine::Action onAccepted);
-    void Answer(const engine::Action& onDeleted) const;
+    void OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance,
+                     engine::Action onDeleted = {});
+    void Dismiss() const;
 
     AppRequest m_request;
     engine::Action m_removeRow;

@@ -9,6 +9,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "map/MainScenePopupStateMachine.h"
 #include "online/facebook/FacebookManager.h"
+#include "social/inbox/Acceptances.h"
 #include "social/inbox/MessageCellPan.h"
 #include "social/inbox/MessageEmptyCellPan.h"
 
@@ -42,7 +43,7 @@ void MessageScene::Enter(const SceneData& data)
 {
     Popup::Enter(data);
     MainScenePopupStateMachine::Instance().SetIsShowMessageScene(false);
-    m_challengeReceivedData.reset();
+    m_challengeReceivedData = Acceptances::TakeGoneChallenge();
     AddButtonAction("btn_close", [this] { OnClose(); });
 
     const InboxContents contents(data.Get<engine::Json>("rawResult"));

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/social/AcceptedRequests.h"
+#include "engine/Forward.h"
+#include "framework/scenes/SceneData.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LocalAccount;
+struct AppRequest;
+
+// The player's answers to requests in the inbox, which hold through a stop and a lost reply. An answer is saved before
+// its request is deleted, and what it carries is handed over once: when the deletion succeeds, or, when its reply never
+// came, when a later list of requests no longer holds the request. A refused deletion, and a later list that still
+// holds the request, undo the answer, and the request shows again.
+namespace Acceptances
+{
+
+// onDeleted runs after the hand-over, and only when the deletion's own reply says that the request has gone.
+void Accept(const AppRequest& request, AcceptedRequest acceptance, engine::Action onDeleted = {});
+
+// Whether the request has been answered, so that it has no row while its fate is unknown.
+bool IsAccepted(const std::string& requestId);
+
+// Settles the answers with a fetched list of requests. It is made when the fetch begins, and leaves alone the answers
+// whose deletion was still on its way then.
+class Settlement
+{
+public:
+    Settlement();
+    void operator()(const engine::Json& rawResultData) const;
+
+private:
+    std::shared_ptr<LocalAccount> m_account;
+    std::vector<std::string> m_ids;
+};
+
+// A challenge whose request was found gone after the inbox had closed waits for the next inbox.
+bool HasGoneChallenge();
+// What ChallengeReceivedScene needs for it, once; empty when none waits.
+std::optional<Vantrel::SceneData> TakeGoneChallenge();
+
+} // namespace Acceptances
