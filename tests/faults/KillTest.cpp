@@ -2,6 +2,7 @@
 // accounts.
 
 #include "data/records/AccountBaseInfo.h"
+#include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
@@ -275,7 +276,9 @@ protected:
         m_seen.isInboxAnswered = true;
     }
 
-    // A life for Bo and an ask for a ticket, each when the game offers him.
+    // A life for Bo and an ask for a ticket, each when the game offers him. The ticket's picker opens from the gate, as
+    // for the player: the gate first fetches whom the server knows to be asked for its city, which a login brings only
+    // for the city next in line.
     void SendToAFriend(DoomedGame& game)
     {
         GoToFriends(game);
@@ -286,7 +289,9 @@ protected:
         game.WaitFor("AskForLifeFriendScene");
         SendIfOffered(game, "AskForLifeFriendScene", m_seen.giftsBegun, m_seen.giftsSeenTaken);
 
-        game.Do(fmt::format(R"(push AskForTicketScene {{"city":{}}})", kAskedCity));
+        game.Do(fmt::format(R"(push UnlockMoreLevelsScene {{"city":{}}})", kAskedCity));
+        game.WaitFor("UnlockMoreLevelsScene");
+        game.Tap("btn_add_friends");
         game.WaitFor("AskForTicketScene");
         SendIfOffered(game, "AskForTicketScene", m_seen.asksBegun, m_seen.asksSeenTaken);
     }
@@ -409,6 +414,13 @@ protected:
     {
         CurrentAccount().mPlayerBaseInfo().SetLifeFullTime(engine::Clock::Instance().Now().AddMinutes(-24 * 60));
         PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::PlayerBaseInfo);
+    }
+
+    // The asked city's gate stays shut for the day, so that it offers to ask friends for tickets.
+    static void ShutTheGate()
+    {
+        CurrentAccount().mCityUnlockInfo().SetNextCityUnlockTime(engine::Clock::Instance().Now().AddDays(1));
+        PrefStoreManager::Instance().SaveDefaultAccount(SaveMask::CityUnlockInfo);
     }
 
     // --- Doing the accounts
@@ -633,6 +645,8 @@ protected:
             // Lost lives come back with time, and refills go to those that are missing first.
             if (activity.play == &KillTest::BuyLives)
                 FillLives();
+            if (activity.play == &KillTest::SendToAFriend)
+                ShutTheGate();
             Quit();
 
             // A further kill falls on the recovery from the one before, or on the same business begun again.

@@ -417,6 +417,9 @@ TEST_P(StopsBeforeTheServerHears, AFriendIsNotAskedTwiceForATicket)
     EXPECT_EQ(m_servers.LastBody("saveFriendTicket")["command"]["tokens"].AsString(), bo);
     EXPECT_THAT(Unanswered().Asked(), IsEmpty());
     EXPECT_THAT(JsonReaders::Texts(PlayerOnServer()["friendTicketInfo"]["tokenList"]), ElementsAre(bo));
+    ComeBackAs("Ann");
+    DismissPopups();
+    EXPECT_THAT(FriendsWhoCanBeAskedForATicket(), IsEmpty()) << "the server has heard of the ask";
 
     ComeBackAs("Bo");
     WaitFor("MessageScene");
