@@ -13,6 +13,7 @@
 #include "driver/Sight.h"
 #include "engine/formats/Strings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/SmallDisk.h"
 #include "engine/ui/Widgets.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
@@ -827,6 +828,29 @@ TEST_F(UnansweredDeletions, RequestsThatWereNotDeletedShowAgain)
     EXPECT_EQ(ItemCount(ItemType::MagicWand), m_wands);
     EXPECT_EQ(Player().Lives(), m_lives);
     EXPECT_THAT(RecipientsOf("area_unlock"), IsEmpty());
+}
+
+// Without the answer on disk, a stop after the deletion would take the gift with it.
+TEST_F(UnansweredDeletions, AnAnswerThatCannotBeSavedLeavesItsRequest)
+{
+    Join("Ann");
+    WaitFor("MessageScene");
+    const int wands = ItemCount(ItemType::MagicWand);
+    engine::Services::Install(std::make_unique<engine::SmallDisk>(m_options.dataDir, 0)).Fill();
+    TapNth("btn_accept_only_ok", 1);
+    WaitFor("MessageBox");
+    EXPECT_THAT(TextOf("txt_content"), HasSubstr(Text("save_failed_full")));
+    Tap("btn_confirm");
+    WaitForReplies();
+
+    Restart(Stop::Kill);
+    PressPlay();
+    WaitFor("MessageScene");
+    EXPECT_THAT(TextsOf("txt_message_title"), SizeIs(4));
+    EXPECT_EQ(ItemCount(ItemType::MagicWand), wands);
+    TapNth("btn_accept_only_ok", 1);
+    WaitForReplies();
+    EXPECT_EQ(ItemCount(ItemType::MagicWand), wands + 1);
 }
 
 TEST_F(SocialJourney, MessagesThatArriveLateDoNotOpenTheInboxOverALevel)

@@ -1,5 +1,6 @@
 #include "social/inbox/Acceptances.h"
 
+#include "data/records/AccountBaseInfo.h"
 #include "data/records/PlayerBaseInfo.h"
 #include "data/records/PlayerItems.h"
 #include "data/save/PrefStoreManager.h"
@@ -112,7 +113,14 @@ void Acceptances::Accept(const AppRequest& request, AcceptedRequest acceptance, 
     acceptance.senderId = request.senderId;
     Saved(*account).Add(std::move(acceptance));
     Saved(*account).SetDeleting(request.id, true);
-    account->Save(SaveMask::PlayerBaseInfo);
+    if (!account->Save(SaveMask::PlayerBaseInfo))
+    {
+        // Deleted without the answer on disk, the request would take what it carries with it at a stop. It stays, and
+        // its row comes back with the next fetch; what waits to be saved again goes without the answer.
+        Saved(*account).Remove(request.id);
+        account->mPlayerBaseInfo().Save(account->mAccountBaseInfo().UidString());
+        return;
+    }
 
     FacebookManager::Instance().DeleteAcceptedRequest(
         request.id, [account, id = request.id, onDeleted = std::move(onDeleted)](DeleteOutcome outcome) {
