@@ -17,7 +17,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 using engine::Resources;
 
@@ -71,6 +74,26 @@ void CheckMould(std::string_view path)
     Refuse(fmt::format("no {}{}", path, engine::Mould::kExtension));
 }
 
+// Every screen's mould, read as the screen will read it: with one damaged, its screen would open as nothing, and the
+// button that leads there would seem to do nothing. The folder is read, so that whatever the build has made counts.
+void CheckScreenMoulds()
+{
+    constexpr std::string_view kFolder = "UI";
+    const std::filesystem::path content = Resources::Instance().ContentFolder();
+    std::vector<std::string> moulds;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(content / kFolder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->path().extension() == engine::Mould::kExtension)
+            moulds.push_back(entry->path().lexically_relative(content).replace_extension().generic_string());
+    if (error)
+        Refuse(fmt::format("{} cannot be read", kFolder));
+
+    std::ranges::sort(moulds);
+    for (const std::string& mould : moulds)
+        CheckMould(mould);
+}
+
 // Without them the first text would end the game; a copy cut short is found only by opening it.
 void CheckFonts()
 {
@@ -111,6 +134,7 @@ void CheckContent(std::string_view systemLanguage)
     for (const std::string_view mould : {SplashScene::kMould, StartScene::kMould, MainScene::kWideMould,
                                          MainScene::kNarrowMould, MainMap::kHolderMould})
         CheckMould(mould);
+    CheckScreenMoulds();
     CheckFonts();
     CheckTables();
 }
