@@ -74,20 +74,24 @@ void CheckMould(std::string_view path)
     Refuse(fmt::format("no {}{}", path, engine::Mould::kExtension));
 }
 
-// Every screen's mould, read as the screen will read it: with one damaged, its screen would open as nothing, and the
-// button that leads there would seem to do nothing. The folder is read, so that whatever the build has made counts.
-void CheckScreenMoulds()
+// The moulds of every screen and of the level's board, read as they will be read: with a screen's mould damaged, that
+// screen would open as nothing and the button that leads there would seem to do nothing; with the board's, the game
+// would end as a level opens. The folders are read, so that whatever the build has made counts. A tile set's moulds
+// are left to the level, which refuses a board that it cannot show and keeps the life.
+void CheckShippedMoulds()
 {
-    constexpr std::string_view kFolder = "UI";
-    const std::filesystem::path content = Resources::Instance().ContentFolder();
+    const std::filesystem::path& content = Resources::Instance().ContentFolder();
     std::vector<std::string> moulds;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(content / kFolder, error), end; !error && entry != end;
-         entry.increment(error))
-        if (entry->path().extension() == engine::Mould::kExtension)
-            moulds.push_back(entry->path().lexically_relative(content).replace_extension().generic_string());
-    if (error)
-        Refuse(fmt::format("{} cannot be read", kFolder));
+    for (const std::string_view folder : {"UI", "InGame"})
+    {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(content / folder, error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->path().extension() == engine::Mould::kExtension)
+                moulds.push_back(entry->path().lexically_relative(content).replace_extension().generic_string());
+        if (error)
+            Refuse(fmt::format("{} cannot be read", folder));
+    }
 
     std::ranges::sort(moulds);
     for (const std::string& mould : moulds)
@@ -134,7 +138,7 @@ void CheckContent(std::string_view systemLanguage)
     for (const std::string_view mould : {SplashScene::kMould, StartScene::kMould, MainScene::kWideMould,
                                          MainScene::kNarrowMould, MainMap::kHolderMould})
         CheckMould(mould);
-    CheckScreenMoulds();
+    CheckShippedMoulds();
     CheckFonts();
     CheckTables();
 }

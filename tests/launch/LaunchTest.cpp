@@ -124,10 +124,11 @@ TEST_F(ContentCheck, RefusesAFolderWithoutWhatTheScreensNeed)
              {"UI/MainMenu/main_menu_holder_content.xml", "English", "no UI/MainMenu/main_menu_holder_content.xml"},
              {"Img/Bg/title.png", "English", "Img/Bg/title"},
              {"Img/Mascot/body.png", "English", "Img/Mascot/body"},
-             // Screens that come later: the level card, the level's own, and what only they use.
+             // Screens that come later: the level card, the level's own, the board, and what only they use.
              {"UI/ChooseLevelAndLevelWin/choose_level.xml", "English",
               "UI/ChooseLevelAndLevelWin/choose_level.xml:", "", half("UI/ChooseLevelAndLevelWin/choose_level.xml")},
              {"UI/GameScene/hud.xml", "English", "UI/GameScene/hud.xml:", "", half("UI/GameScene/hud.xml")},
+             {"InGame/tile_size.xml", "English", "InGame/tile_size.xml:", "", half("InGame/tile_size.xml")},
              {"UI/ChooseLevelAndLevelWin/kit.xml", "English", "the missing mould \"UI/ChooseLevelAndLevelWin/kit\""},
              {"Img/Icon/endless.png", "English", "the missing sprite \"Img/Icon/endless\""},
              {"Fonts/fallback.ttf", "English", "the font Fonts/fallback cannot be loaded"},
