@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -40,7 +41,9 @@ std::map<std::string, Milestone> RunProbe(const char* name, const char* task = n
     return milestones;
 }
 
-void TimeProbe(benchmark::State& state, const char* name, const char* task, const char* goal)
+// The probe's own milestones can give further counters.
+void TimeProbe(benchmark::State& state, const char* name, const char* task, const char* goal,
+               const std::function<void(const std::map<std::string, Milestone>&)>& count = {})
 {
     for (auto _ : state)
     {
@@ -49,6 +52,8 @@ void TimeProbe(benchmark::State& state, const char* name, const char* task, cons
             return state.SkipWithError("the probe has failed");
         state.SetIterationTime(milestones.at(goal).milliseconds / 1000);
         state.counters["peak_mib"] = milestones.at(goal).peakMebibytes;
+        if (count)
+            count(milestones);
     }
 }
 
@@ -58,9 +63,15 @@ void BareWindowOpens(benchmark::State& state)
 }
 BENCHMARK(BareWindowOpens)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// With what the content check takes of it, in milliseconds and as a share of the time to the title screen.
 void GameStarts(benchmark::State& state)
 {
-    TimeProbe(state, "windowed-game", "start", "title_screen");
+    TimeProbe(state, "windowed-game", "start", "title_screen", [&state](const auto& milestones) {
+        const double check =
+            milestones.at("content_checked").milliseconds - milestones.at("content_check").milliseconds;
+        state.counters["check_ms"] = check;
+        state.counters["check_share"] = check / milestones.at("title_screen").milliseconds;
+    });
 }
 BENCHMARK(GameStarts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,9 @@
 #include "driver/Reports.h"
 #include "driver/Sight.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Device.h"
 #include "framework/scenes/SceneManager.h"
+#include "launch/ContentCheck.h"
 #include "launch/GameWindow.h"
 #include "level/LevelManager.h"
 #include "level/board/Level.h"
@@ -20,10 +22,14 @@ using namespace Vantrel;
 namespace
 {
 
+// As the game starts: the content is checked before the window opens.
 void Start()
 {
     const TempDir folder;
     GameRun game({.dataDir = folder.Path()});
+    Milestone::Report("content_check");
+    CheckContent(engine::Device::Instance().SystemLanguage());
+    Milestone::Report("content_checked");
     const auto window = OpenGameWindow();
     window->Run(game.App(), [] { return SceneManager::Instance().CurrentSceneName() == "StartScene"; });
     Milestone::Report("title_screen");

@@ -17,7 +17,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 using engine::Resources;
 
@@ -71,6 +74,30 @@ void CheckMould(std::string_view path)
     Refuse(fmt::format("no {}{}", path, engine::Mould::kExtension));
 }
 
+// The moulds of every screen and of the level's board, read as they will be read: with a screen's mould damaged, that
+// screen would open as nothing and the button that leads there would seem to do nothing; with the board's, the game
+// would end as a level opens. The folders are read, so that whatever the build has made counts. A tile set's moulds
+// are left to the level, which refuses a board that it cannot show and keeps the life.
+void CheckShippedMoulds()
+{
+    const std::filesystem::path& content = Resources::Instance().ContentFolder();
+    std::vector<std::string> moulds;
+    for (const std::string_view folder : {"UI", "InGame"})
+    {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(content / folder, error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->path().extension() == engine::Mould::kExtension)
+                moulds.push_back(entry->path().lexically_relative(content).replace_extension().generic_string());
+        if (error)
+            Refuse(fmt::format("{} cannot be read", folder));
+    }
+
+    std::ranges::sort(moulds);
+    for (const std::string& mould : moulds)
+        CheckMould(mould);
+}
+
 // Without them the first text would end the game; a copy cut short is found only by opening it.
 void CheckFonts()
 {
@@ -111,6 +138,7 @@ void CheckContent(std::string_view systemLanguage)
     for (const std::string_view mould : {SplashScene::kMould, StartScene::kMould, MainScene::kWideMould,
                                          MainScene::kNarrowMould, MainMap::kHolderMould})
         CheckMould(mould);
+    CheckShippedMoulds();
     CheckFonts();
     CheckTables();
 }

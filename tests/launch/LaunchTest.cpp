@@ -49,14 +49,14 @@ TEST(LaunchOptions, RefusesBadOptionsWithTheParsersMessage)
     }
 }
 
-// A copy of what the first screens read from the content folder, from which a test takes pieces away.
+// A copy of what the screens read from the content folder, from which a test takes pieces away.
 class ContentCheck : public testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         s_installed = std::make_unique<TempDir>();
-        for (const char* folder : {"Text", "Data", "UI", "Img", "Fonts"})
+        for (const char* folder : {"Text", "Data", "UI", "Img", "InGame", "Tile", "Fonts"})
             std::filesystem::copy(engine::Resources().ContentFolder() / folder, *s_installed / folder,
                                   std::filesystem::copy_options::recursive);
     }
@@ -91,9 +91,10 @@ TEST_F(ContentCheck, PassesWhatTheContentBuildMakes)
     EXPECT_EQ(Check(s_installed->Path(), "Chinese"), "");
 }
 
-TEST_F(ContentCheck, RefusesAFolderWithoutWhatTheTitleScreenNeeds)
+TEST_F(ContentCheck, RefusesAFolderWithoutWhatTheScreensNeed)
 {
     const std::filesystem::path folder = s_installed->Path();
+    const auto half = [&folder](const char* file) { return std::filesystem::file_size(folder / file) / 2; };
     EXPECT_THAT(Check(folder / "missing", "English"), HasSubstr(folder.string() + "/missing is missing"));
 
     struct Case
@@ -123,6 +124,13 @@ TEST_F(ContentCheck, RefusesAFolderWithoutWhatTheTitleScreenNeeds)
              {"UI/MainMenu/main_menu_holder_content.xml", "English", "no UI/MainMenu/main_menu_holder_content.xml"},
              {"Img/Bg/title.png", "English", "Img/Bg/title"},
              {"Img/Mascot/body.png", "English", "Img/Mascot/body"},
+             // Screens that come later: the level card, the level's own, the board, and what only they use.
+             {"UI/ChooseLevelAndLevelWin/choose_level.xml", "English",
+              "UI/ChooseLevelAndLevelWin/choose_level.xml:", "", half("UI/ChooseLevelAndLevelWin/choose_level.xml")},
+             {"UI/GameScene/hud.xml", "English", "UI/GameScene/hud.xml:", "", half("UI/GameScene/hud.xml")},
+             {"InGame/tile_size.xml", "English", "InGame/tile_size.xml:", "", half("InGame/tile_size.xml")},
+             {"UI/ChooseLevelAndLevelWin/kit.xml", "English", "the missing mould \"UI/ChooseLevelAndLevelWin/kit\""},
+             {"Img/Icon/endless.png", "English", "the missing sprite \"Img/Icon/endless\""},
              {"Fonts/fallback.ttf", "English", "the font Fonts/fallback cannot be loaded"},
              {"Fonts/main.ttf", "English", "the font Fonts/main cannot be loaded", "", 20'000}})
     {
