@@ -892,6 +892,7 @@ TEST_F(UnansweredDeletions, AChallengeWaitsForTheFriendListsAndShowsOnce)
         else
         {
             WaitFor("ChallengeReceivedScene");
+            Shot(fmt::format("challenge_for_{}", player));
             EXPECT_EQ(TextOf("txt_name"), "Yuna");
             Tap("btn_close");
         }
