@@ -1,5 +1,6 @@
 #include "tutorials/BaseSteps.h"
 
+#include "data/tables/ItemType.h"
 #include "engine/ui/Label.h"
 #include "framework/events/EventSystem.h"
 #include "framework/events/Events.h"
@@ -139,7 +140,7 @@ TutorialAutoHintScene::TutorialAutoHintScene()
 
 void TutorialAutoHintScene::Begin()
 {
-    LetUse(LevelScene::Instance()->GetBtnAutoHint());
+    LetTry(LevelScene::Instance()->GetBtnAutoHint(), ItemType::AutoHint3S);
     FinishOn(Events::TriggerAutoHint);
 }
 
@@ -149,7 +150,7 @@ TutorialHighlightScene::TutorialHighlightScene()
 
 void TutorialHighlightScene::Begin()
 {
-    LetUse(LevelScene::Instance()->GetBtnHighlight());
+    LetTry(LevelScene::Instance()->GetBtnHighlight(), ItemType::ShowBlockedTiles);
     FinishOn(Events::TriggerHighlight);
 }
 

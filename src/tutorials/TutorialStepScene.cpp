@@ -1,8 +1,10 @@
 #include "tutorials/TutorialStepScene.h"
 
+#include "data/records/PlayerItems.h"
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "framework/events/EventSystem.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/time/CountDownTimer.h"
@@ -178,6 +180,29 @@ void TutorialStepScene::OpenHole(const NodeRef& object)
 void TutorialStepScene::LetUse(const NodeRef& button)
 {
     OpenHole(button);
+    AddIndicateArrowWithObject(button, {-100, 0}, 90, 1.5f);
+}
+
+// A booster's starter items are given once, and she may hold none of them when its step comes: she spent them after a
+// stop inside the step, or they were given on another device. A tap on the button with none of the booster would
+// offer it for sale beneath the step, so the step lends her one for that tap alone instead. The tap spends it at once,
+// or the step takes it back, so that no save ever holds it.
+void TutorialStepScene::LetTry(const NodeRef& button, std::string_view itemId)
+{
+    if (CurrentAccount().mPlayerItems().GetItemCount(itemId) > 0)
+        return LetUse(button);
+
+    CatchHole(button, [button, itemId] {
+        const auto press = button ? button->GetComponent<engine::Button>() : nullptr;
+        if (!press)
+            return;
+        PlayerItems& items = CurrentAccount().mPlayerItems();
+        const int held = items.GetItemCount(itemId);
+        items.SetItemCount(itemId, held + 1);
+        press->OnTap();
+        if (items.GetItemCount(itemId) > held)
+            items.SetItemCount(itemId, held);
+    });
     AddIndicateArrowWithObject(button, {-100, 0}, 90, 1.5f);
 }
 

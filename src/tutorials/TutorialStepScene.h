@@ -52,6 +52,8 @@ protected:
     void OpenHole(const engine::NodeRef& object);
     // The same for a button at the right of a level, with the arrow at it.
     void LetUse(const engine::NodeRef& button);
+    // The same for a booster's button, which she can use even when she holds none of the booster.
+    void LetTry(const engine::NodeRef& button, std::string_view itemId);
     // A tap on the object is ours; by default nothing comes of it.
     void CatchHole(
         const engine::NodeRef& object, engine::Action onTap = [] {});

@@ -743,14 +743,24 @@ bool IsDeletion(const engine::HttpRequest& request)
     return request.url.ends_with("/graph") && request.body && request.body->find("method=DELETE") != std::string::npos;
 }
 
+bool IsFriendList(const engine::HttpRequest& request)
+{
+    if (!request.url.ends_with("/graph") || !request.body)
+        return false;
+    for (const auto& [name, value] : engine::Url::DecodeForm(*request.body))
+        if (name == "path")
+            return value.starts_with("me/friends") || value.starts_with("me/invitable_friends");
+    return false;
+}
+
 // The four welcome requests answered while the deletions' replies do not come: Ines's wand accepted, Marlo's life
 // accepted and one sent back, Tobin's ask answered and Yuna's challenge taken.
 class UnansweredDeletions : public SocialJourney
 {
 protected:
-    void AnswerTheWelcomeRequests()
+    void AnswerTheWelcomeRequests(const std::string& player = "Ann")
     {
-        Join("Ann");
+        Join(player);
         WaitFor("MessageScene");
         m_wands = ItemCount(ItemType::MagicWand);
         m_lives = Player().Lives();
@@ -814,6 +824,84 @@ TEST_F(UnansweredDeletions, WhatTheyCarryArrivesOnceAfterTheGameStopped)
     Restart();
     PressPlay();
     ExpectAllHandedOverOnce();
+}
+
+// The inbox opens for Yuna's challenge at the next start, before the friend lists that say who she is have come.
+TEST_F(UnansweredDeletions, AChallengeWaitsForTheFriendListsAndShowsOnce)
+{
+    // Each of the two lists, one after the other.
+    constexpr int kFramesOnTheWay = 300;
+    const auto withoutYuna = [](engine::HttpResponse& response) {
+        Json reply = Json::Parse(response.body).value();
+        Json friends = Json::Array();
+        for (const Json& person : reply["data"].Items())
+            if (person["name"].AsString() != "Yuna (sample)")
+                friends.Add(person);
+        reply.Set("data", friends);
+        response.body = reply.Dump();
+    };
+    enum class Shown
+    {
+        WhenTheyCome,
+        AtTheNextStart,
+        Never
+    };
+    const struct
+    {
+        std::string player;
+        std::function<void()> lists;
+        Shown shown;
+    } cases[] = {
+        {"Ann", [this] { m_servers.DelayRepliesTo(IsFriendList, kFramesOnTheWay); }, Shown::WhenTheyCome},
+        {"Bea", [this] { m_servers.LoseRepliesTo(IsFriendList); }, Shown::AtTheNextStart},
+        {"Cai", [&] { m_servers.AlterRepliesTo(IsFriendList, withoutYuna); }, Shown::Never},
+    };
+    const auto startAndOpenTheInbox = [this] {
+        WaitFor("StartScene");
+        Tap("btn_play");
+        WaitFor("MessageScene");
+    };
+    for (const auto& [player, lists, shown] : cases)
+    {
+        SCOPED_TRACE(player);
+        m_servers.Reset();
+        m_servers.LoseRepliesTo(IsDeletion);
+        AnswerTheWelcomeRequests(player);
+        Quit();
+        m_servers.Reset();
+        lists();
+        Launch();
+        startAndOpenTheInbox();
+        if (shown != Shown::Never)
+        {
+            EXPECT_FALSE(FacebookManager::Instance().HasFriendLists());
+        }
+        if (shown != Shown::AtTheNextStart)
+            WaitUntil("the friend lists", [] { return FacebookManager::Instance().HasFriendLists(); });
+        Tap("btn_close");
+        if (shown == Shown::AtTheNextStart)
+        {
+            EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
+            m_servers.Reset();
+            Restart();
+            startAndOpenTheInbox();
+            Tap("btn_close");
+        }
+        if (shown == Shown::Never)
+            EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
+        else
+        {
+            WaitFor("ChallengeReceivedScene");
+            Shot(fmt::format("challenge_for_{}", player));
+            EXPECT_EQ(TextOf("txt_name"), "Yuna");
+            Tap("btn_close");
+        }
+
+        m_servers.Reset();
+        Restart();
+        PressPlay();
+        EXPECT_THAT(DismissPopups(), IsEmpty()) << "the challenge comes once";
+    }
 }
 
 TEST_F(UnansweredDeletions, RequestsThatWereNotDeletedShowAgain)

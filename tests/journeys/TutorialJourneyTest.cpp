@@ -198,6 +198,128 @@ TEST_F(Tutorial, AStepsStarterItemsAreGivenOnceThoughTheGameStopsBeforeTheStepEn
     }
 }
 
+// A step's starter items were given, yet she holds none of them when the step comes: she stopped the game inside the
+// step and spent them in other levels, or the step's mark came down to another device. The step can still be finished,
+// nothing opens beneath it, and no stop keeps anything more than the starter items.
+TEST_F(Tutorial, AStepCanBeFinishedWithNoneOfItsStarterItemsLeft)
+{
+    const auto boosterStep = [this](std::string_view step) {
+        WaitFor(step);
+        WaitUntil("the hole", [] { return IsVisible("img_arrow_down"); });
+    };
+    const struct
+    {
+        std::string_view step;
+        Step record;
+        int level;
+        std::function<void()> into;
+        std::function<void()> finish;
+        std::vector<std::string_view> items;
+        int given;
+        int keptAfterTheStep;
+    } cases[] = {
+        {"TutorialAutoHintScene",
+         Step::AutoHint,
+         kAutoHintLevel,
+         [&] { boosterStep("TutorialAutoHintScene"); },
+         [this] { TapAt("btn_3sec_prompt"); },
+         {ItemType::AutoHint3S},
+         10,
+         9},
+        {"TutorialHighlightScene",
+         Step::Highlight,
+         13,
+         [&] { boosterStep("TutorialHighlightScene"); },
+         [this] { TapAt("btn_show_block"); },
+         {ItemType::ShowBlockedTiles},
+         10,
+         9},
+        {"TutorialReshuffleScene",
+         Step::Reshuffle,
+         12,
+         [this] {
+             LevelManager::Instance().OnNeedReshuffle();
+             WaitFor("TutorialReshuffleScene");
+             Tap("catcher");
+         },
+         [this] { Tap("btn_good_to_know"); },
+         {ItemType::Shuffle, ItemType::Add60Seconds},
+         5,
+         5},
+    };
+    enum class Way
+    {
+        FirstTime,
+        ClosedAndSpent,
+        KilledAndSpent,
+        OnAnotherDevice
+    };
+    const auto expectCounts = [](const std::vector<std::string_view>& items, int count) {
+        for (const std::string_view item : items)
+        {
+            EXPECT_EQ(ItemCount(item), count) << item;
+        }
+    };
+    int player = 0;
+    for (const Way way : {Way::FirstTime, Way::ClosedAndSpent, Way::KilledAndSpent, Way::OnAnotherDevice})
+    {
+        for (const auto& [step, record, level, into, finish, items, given, keptAfterTheStep] : cases)
+        {
+            SCOPED_TRACE(fmt::format("{}, way {}", step, static_cast<int>(way)));
+            const std::string name = fmt::format("Ann {}", ++player);
+            Quit();
+            m_options.dataDir = m_folder / name;
+            LaunchAtLevel(level);
+            if (way == Way::OnAnotherDevice)
+            {
+                Tap("btn_facebook");
+                LogInToFriendsAs(name);
+            }
+            EnterLevel(level);
+            into();
+            expectCounts(items, given);
+            WaitForReplies();
+
+            if (way == Way::ClosedAndSpent || way == Way::KilledAndSpent)
+            {
+                Restart(way == Way::ClosedAndSpent ? Stop::Close : Stop::Kill);
+                WaitFor("StartScene");
+                for (const std::string_view item : items)
+                    GiveItem(item, 0);
+            }
+            else if (way == Way::OnAnotherDevice)
+            {
+                SwitchToDevice(name + " phone");
+                WaitFor("StartScene");
+                Tap("btn_facebook");
+                LogInToFriendsAs(name);
+                ASSERT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), level);
+            }
+            const int left = way == Way::FirstTime ? keptAfterTheStep : 0;
+            if (way != Way::FirstTime)
+            {
+                EnterLevel(level);
+                into();
+                expectCounts(items, 0);
+                if (way == Way::OnAnotherDevice)
+                    Shot(fmt::format("{}_with_none", step));
+            }
+
+            finish();
+            WaitUntil("the end of the step", [] { return !SceneManager::Instance().HasTopmostScene(); });
+            EXPECT_THAT(Popups(), IsEmpty());
+            WaitForPlay();
+            EXPECT_TRUE(Record().IsFinish(record));
+            expectCounts(items, left);
+
+            Restart(Stop::Kill);
+            WaitFor("StartScene");
+            EXPECT_TRUE(Record().IsFinish(record));
+            expectCounts(items, left);
+        }
+    }
+}
+
 TEST_F(Tutorial, NeitherHasteNorDelaySpoilsTheButtonThatAStepAsksFor)
 {
     const struct

@@ -3,6 +3,7 @@
 #include "engine/formats/Lzma.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -20,6 +21,10 @@ void ScriptedServers::Attach()
 {
     Http::Instance().SetResponder([this](const HttpRequest& request) -> std::optional<HttpResponse> {
         m_requests.push_back(request);
+        m_framesToHold = 0;
+        for (const auto& [which, frames] : m_delays)
+            if (which(request))
+                m_framesToHold = frames;
         if (Has(Loss::CutOff, request))
             return HttpResponse{"cut off", 0, ""};
         const auto script = m_scripts.find(NameOf(request));
@@ -30,9 +35,20 @@ void ScriptedServers::Attach()
     Http::Instance().SetReplyHook([this](const HttpRequest& request, HttpResponse& response) {
         if (Has(Loss::Dropped, request))
             response = HttpResponse{"connection dropped", 0, ""};
+        for (const auto& [which, alter] : m_alterations)
+            if (which(request))
+                alter(response);
         return std::count(m_lostReplies.begin(), m_lostReplies.end(), NameOf(request)) == 0 &&
                !Has(Loss::Lost, request);
     });
+    // Asked right after the responder has seen the request.
+    if (!m_delays.empty())
+        Http::Instance().SetLatency([this] { return std::exchange(m_framesToHold, 0); });
+}
+
+void ScriptedServers::AlterRepliesTo(Filter which, std::function<void(HttpResponse&)> alter)
+{
+    m_alterations.emplace_back(std::move(which), std::move(alter));
 }
 
 void ScriptedServers::AnswerText(const std::string& name, const std::string& body)
@@ -61,6 +77,8 @@ void ScriptedServers::Reset()
     m_scripts.clear();
     m_lostReplies.clear();
     m_losses.clear();
+    m_delays.clear();
+    m_alterations.clear();
     m_requests.clear();
 }
 

@@ -32,6 +32,10 @@ public:
     void LoseRepliesTo(Filter which) { m_losses.push_back({Loss::Lost, std::move(which)}); }
     void DropRepliesTo(Filter which) { m_losses.push_back({Loss::Dropped, std::move(which)}); }
     void CutOff(Filter which) { m_losses.push_back({Loss::CutOff, std::move(which)}); }
+    // Each reply to those requests reaches the game that many frames late, from the next launch on.
+    void DelayRepliesTo(Filter which, int frames) { m_delays.emplace_back(std::move(which), frames); }
+    // Each reply to those requests reaches the game as `alter` leaves it.
+    void AlterRepliesTo(Filter which, std::function<void(engine::HttpResponse&)> alter);
     void Reset();
 
     std::vector<std::string> Names() const;
@@ -55,5 +59,8 @@ private:
     std::map<std::string, Script> m_scripts;
     std::vector<std::string> m_lostReplies;
     std::vector<std::pair<Loss, Filter>> m_losses;
+    std::vector<std::pair<Filter, int>> m_delays;
+    int m_framesToHold = 0; // of the request being sent
+    std::vector<std::pair<Filter, std::function<void(engine::HttpResponse&)>>> m_alterations;
     std::vector<engine::HttpRequest> m_requests;
 };

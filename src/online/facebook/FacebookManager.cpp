@@ -250,6 +250,11 @@ FacebookFriendPtr FacebookManager::GetFriendById(std::string_view id) const
     return found == m_allFriendList.end() ? nullptr : *found;
 }
 
+bool FacebookManager::HasFriendLists() const
+{
+    return m_gameFriends.state == GetFriendState::Success && m_invitableFriends.state == GetFriendState::Success;
+}
+
 void FacebookManager::KeepFriendsOf(const std::string& userId)
 {
     if (userId == m_friendsOwnerId)

@@ -85,6 +85,8 @@ public:
     const FacebookFriendList& GetInvitableFriendList() const { return m_invitableFriends.list; }
     const FacebookFriendList& GetAllFriendList() const { return m_allFriendList; }
     FacebookFriendPtr GetFriendById(std::string_view id) const;
+    // Whether both lists have come, so that whom they lack is no friend.
+    bool HasFriendLists() const;
 
 private:
     enum class GetFriendState

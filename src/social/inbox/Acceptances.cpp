@@ -184,11 +184,14 @@ std::optional<Vantrel::SceneData> Acceptances::TakeGoneChallenge()
     if (gone == saved.List().end())
         return std::nullopt;
 
+    // Before the friend lists have come, a sender who is not found yet may still be a friend.
+    const FacebookFriendPtr sender = FacebookManager::Instance().GetFriendById(gone->senderId);
+    if (!sender && !FacebookManager::Instance().HasFriendLists())
+        return std::nullopt;
+
     const AcceptedRequest challenge = *gone;
     saved.Remove(challenge.id);
     CurrentAccount().Save(SaveMask::PlayerBaseInfo);
-
-    const FacebookFriendPtr sender = FacebookManager::Instance().GetFriendById(challenge.senderId);
     if (!sender || !challenge.level || !DataMgr::Instance().HasLevel(*challenge.level))
         return std::nullopt;
     return Vantrel::SceneData{{"level", *challenge.level}, {"firstName", sender->FirstName}, {"url", sender->Url}};

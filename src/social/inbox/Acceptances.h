@@ -40,7 +40,8 @@ private:
 
 // A challenge whose request was found gone after the inbox had closed waits for the next inbox.
 bool HasGoneChallenge();
-// What ChallengeReceivedScene needs for it, once; empty when none waits.
+// What ChallengeReceivedScene needs for it, once; empty when none waits, or while the friend lists that tell whether
+// its sender is still a friend have not come.
 std::optional<Vantrel::SceneData> TakeGoneChallenge();
 
 } // namespace Acceptances

@@ -43,7 +43,7 @@ void MessageScene::Enter(const SceneData& data)
 {
     Popup::Enter(data);
     MainScenePopupStateMachine::Instance().SetIsShowMessageScene(false);
-    m_challengeReceivedData = Acceptances::TakeGoneChallenge();
+    m_challengeReceivedData.reset();
     AddButtonAction("btn_close", [this] { OnClose(); });
 
     const InboxContents contents(data.Get<engine::Json>("rawResult"));
@@ -67,7 +67,10 @@ void MessageScene::DidOut()
 
 void MessageScene::OnClose()
 {
-    const std::optional<SceneData> challenge = m_challengeReceivedData;
+    // One taken here comes first. One found gone since an earlier inbox is taken only now, when the friend lists have
+    // had the longest to come.
+    const std::optional<SceneData> challenge =
+        m_challengeReceivedData ? m_challengeReceivedData : Acceptances::TakeGoneChallenge();
     Close(!challenge);
     if (challenge)
         SceneManager::Instance().PushScene("ChallengeReceivedScene", *challenge);
