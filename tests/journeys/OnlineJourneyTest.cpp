@@ -798,6 +798,51 @@ std::string EditedBuiltIn(const std::string& file, const std::function<void(Json
     return built.Dump();
 }
 
+TEST_F(OnlineJourney, UpdateWithLevelsThatCannotBeWonKeepsTheShippedOnesAndTheRest)
+{
+    ToTitle();
+    const std::string unknownFace = EditedBuiltIn(
+        "Level/level1.json", [](Json& layout) { layout.Edit("tiles").Edit(std::size_t{0}).Set("type", "zz0"); });
+    // Level 2 has 8 pairs in the table.
+    const std::string fewerPairs =
+        R"({"tiles": [{"type": "a1", "pairs": 2}], "positions": [[0, 0, 0], [0, 0, 2], [0, 0, 4], [0, 0, 6]]})";
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Level/level1.json", unknownFace}, {"Level/level2.json", fewerPairs}}}
+        .Publish(m_options.servicesDir);
+    const std::filesystem::path files = m_options.dataDir / "files";
+    for (const bool isOffline : {false, true})
+    {
+        m_options.isOffline = isOffline;
+        ToTitle();
+        EXPECT_EQ(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+        EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+        for (const int level : {0, 1})
+            EXPECT_EQ(LevelManager::LoadLayout(level).Places.size(), 2 * DataMgr::Instance().PairsCount(level));
+        EXPECT_FALSE(std::filesystem::exists(files / "level_level1"));
+        EXPECT_THAT(engine::ReadFile(files / "___rc.json").value(), Not(testing::HasSubstr("level_level2")));
+    }
+
+    // Pair counts that the shipped layouts do not hold give way with the rest of their update.
+    m_options.isOffline = false;
+    const std::string counts = EditedBuiltIn("Data/level_pairs_count.json", [](Json& table) {
+        table.Edit("root").Edit("level_pairs_count").Edit(std::size_t{0}) = Json(60);
+    });
+    DataUpdate{
+        .gameConfigMember = "login_cooldown_hour", .value = 78, .files = {{"Data/level_pairs_count.json", counts}}}
+        .Publish(m_options.servicesDir);
+    ToTitle();
+    EXPECT_EQ(m_wire.Count("data_level_pairs_count"), 1);
+    EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 78);
+    EXPECT_EQ(DataMgr::Instance().LoadError(), "");
+
+    // So the first board, cleared, is won.
+    PlayAsNewPlayer();
+    ClearBoard();
+    WaitFor("LevelComplete");
+    EXPECT_EQ(LevelUnlocked(), 1);
+}
+
 TEST_F(OnlineJourney, UpdateWithoutRowsThatTheGameAsksForGivesWayToTheShippedTables)
 {
     ToTitle();
