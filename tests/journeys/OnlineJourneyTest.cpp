@@ -891,6 +891,25 @@ TEST_F(OnlineJourney, UpdateWithoutRowsThatTheGameAsksForGivesWayToTheShippedTab
     EXPECT_THAT(Popups(), Not(Contains("AskForLifeScene")));
 }
 
+TEST_F(OnlineJourney, TextsThatAnUpdateLacksComeFromTheShippedOnesOfTheSameLanguage)
+{
+    ToTitle();
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Text/English.json", R"({"root": {"start_play": "Off we go"}})"},
+                         {"Text/French.json", R"({"root": {}})"}}}
+        .Publish(m_options.servicesDir);
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+    EXPECT_EQ(TextOf("str_facebook"), "Connect");
+
+    m_options.isOffline = true;
+    m_options.language = "French";
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Jouer");
+    EXPECT_EQ(TextOf("str_facebook"), "Connexion");
+}
+
 TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)
 {
     AnnounceNewVersion(1);
