@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <set>
 #include <utility>
 
 using namespace Vantrel;
@@ -96,11 +97,12 @@ LevelLayout LevelManager::LoadLayout(int index)
         throw InvalidLayout("its file is missing or unreadable");
 
     LevelLayout layout = LevelLayout::FromJson(json);
+    std::set<std::string_view> faces;
     for (const auto* places : {&layout.Places, &layout.ExplicitPlaces})
     {
         for (const LevelLayout::Place& place : *places)
         {
-            if (!LevelRenderer::LoadCurrentTileMould(place.face))
+            if (faces.insert(place.face).second && !LevelRenderer::LoadCurrentTileMould(place.face))
                 throw InvalidLayout(fmt::format("there is no tile with the face {}", place.face));
         }
     }
