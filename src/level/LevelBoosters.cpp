@@ -4,6 +4,7 @@
 #include "data/save/LocalAccount.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
 #include "engine/platform/Random.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventSystem.h"
@@ -231,6 +232,9 @@ bool LevelManager::OwnsOrOfferToBuy(std::string_view itemId)
         return false;
     if (CountOf(itemId) > 0)
         return true;
+    // A booster that the catalogue lacks has no price to offer.
+    if (!ItemData::Instance().GetStoreItem(itemId))
+        return false;
     m_currentBuyItemId = itemId;
     ChangeState(Level_BuyItem);
     return false;

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <set>
 #include <utility>
 
 using namespace Vantrel;
@@ -96,14 +97,20 @@ LevelLayout LevelManager::LoadLayout(int index)
         throw InvalidLayout("its file is missing or unreadable");
 
     LevelLayout layout = LevelLayout::FromJson(json);
+    std::set<std::string_view> faces;
     for (const auto* places : {&layout.Places, &layout.ExplicitPlaces})
     {
         for (const LevelLayout::Place& place : *places)
         {
-            if (!LevelRenderer::LoadCurrentTileMould(place.face))
+            if (faces.insert(place.face).second && !LevelRenderer::LoadCurrentTileMould(place.face))
                 throw InvalidLayout(fmt::format("there is no tile with the face {}", place.face));
         }
     }
+    // The stars and the win are counted against the table's pairs, which a cleared board must reach.
+    const int pairs = DataMgr::Instance().PairsCount(index);
+    if (layout.Places.size() != 2 * static_cast<std::size_t>(pairs))
+        throw InvalidLayout(
+            fmt::format("it holds {} tiles where level_pairs_count says {} pairs", layout.Places.size(), pairs));
     return layout;
 }
 

@@ -26,8 +26,9 @@ struct Purchase
 
 void Pay(const Purchase& purchase)
 {
-    if (purchase.StillApplies())
-        CoinSpend::Consume(DataMgr::Instance().Consume(purchase.consumeId, purchase.slot), {});
+    const ConsumeRow* price = DataMgr::Instance().Consume(purchase.consumeId, purchase.slot);
+    if (price && purchase.StillApplies())
+        CoinSpend::Consume(*price, {});
 }
 
 void LogInAndPay(const Purchase& purchase)
@@ -41,9 +42,10 @@ void LogInAndPay(const Purchase& purchase)
 namespace MissionPurchases
 {
 
-int Price(std::string_view consumeId, int slot)
+std::optional<int> Price(std::string_view consumeId, int slot)
 {
-    return DataMgr::Instance().Consume(consumeId, slot).bucks;
+    const ConsumeRow* price = DataMgr::Instance().Consume(consumeId, slot);
+    return price ? std::optional(price->bucks) : std::nullopt;
 }
 
 void SkipMission(int slot)

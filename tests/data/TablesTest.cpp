@@ -33,6 +33,19 @@ protected:
         return tables.LoadAll();
     }
 
+    // The built-in rows of that table but those whose column holds that JSON value.
+    std::string BuiltInRowsWithout(const std::string& table, std::string_view column, std::string_view value) const
+    {
+        const auto file = engine::Json::Parse(engine::ReadFile(m_builtIn / "Data" / (table + ".json")).value());
+        engine::Json rows = engine::Json::Array();
+        for (const engine::Json& row : file.value()["root"][table].Items())
+        {
+            if (row[column].Dump() != value)
+                rows.Add(row);
+        }
+        return rows.Dump();
+    }
+
     DataMgr& tables = DataMgr::Instance();
     ItemData& catalogue = ItemData::Instance();
 
@@ -54,7 +67,7 @@ TEST_F(TablesTest, TheBuiltInTablesFitTogether)
     {
         for (const auto id : {ConsumeConst::MissionFinishCoinsId, ConsumeConst::MissionFinishCoolDownCoinsId,
                               ConsumeConst::MissionSkipCoinsId})
-            EXPECT_GT(tables.Consume(id, slot).bucks, 0);
+            EXPECT_GT(tables.Consume(id, slot)->bucks, 0);
 
         // In the last open city, a mission to win levels has only that city's to count.
         const MissionRow& winLevels = tables.MissionData()[0][slot];
@@ -109,7 +122,24 @@ TEST_F(TablesTest, ABadTableIsReportedByNameRowAndColumn)
         {"city_data", R"([{"city": 0, "need_unlock": 0, "unlock_hour": 0, "unlock_coins": 0, "version": 1}])",
          R"("city" is 1, which city_data lacks)"},
         {"level_pairs_count", "[6, 7]", "Table level_pairs_count has 2 rows for"},
-        {"item_data", "{}", "Table item_data is not a list of rows"}};
+        {"item_data", "{}", "Table item_data is not a list of rows"},
+        // Rows that the game asks for by id.
+        {"consume_data", BuiltInRowsWithout("consume_data", "id", R"("10004")"),
+         R"(Table consume_data has no row with "id" 10004)"},
+        {"consume_data", BuiltInRowsWithout("consume_data", "name", R"("mission_skip_2")"),
+         R"(Table consume_data has no row with "id" 10003 and "sub_id" 2)"},
+        {"tileset_data", BuiltInRowsWithout("tileset_data", "id", R"("10001")"),
+         R"(Table tileset_data has no row with "id" 10001)"},
+        {"tileset_data", "[]", R"(Table tileset_data has no row with "id" 10001)"},
+        {"item_data", BuiltInRowsWithout("item_data", "id", R"("30001")"),
+         R"(Table item_data has no row with "id" 30001)"},
+        {"item_data", BuiltInRowsWithout("item_data", "id", R"("30005")"),
+         R"(Table item_data has no row with "id" 30005)"},
+        {"surprise_data", "[]", "Table surprise_data has no rows"},
+        {"facebook_object", R"([{"life": "510001"}])", R"(Table facebook_object has no "ticket_2")"},
+        {"scene_scale_data", R"([{"scale": 0.8}])", R"(Table scene_scale_data, row 0: "scene_name" is missing)"},
+        {"mission_data", BuiltInRowsWithout("mission_data", "type", "9"),
+         R"(Table mission_data has no row with "type" 9)"}};
 
     for (const auto& [table, rows, message] : cases)
     {
@@ -132,9 +162,12 @@ TEST_F(TablesTest, TheNewestRowOfAWareHoldsAndItsPriceGrowsWithTheLevel)
                                 "level_growth": 20, "price": "100,270,400", "price_growth": "10,25,40"}})",
                            id, version, order, name);
     };
-    ASSERT_TRUE(LoadWith("item_data", fmt::format("[{},{},{},{}]", row("30001", 1, 5, "old"), row("30001", 2, 5, "new"),
-                                                  row("30001", 2, 5, "twin"), row("30002", 1, 1, "first"))));
-    ASSERT_EQ(catalogue.StoreItems().size(), 2);
+    // With the other boosters that a level sells.
+    ASSERT_TRUE(
+        LoadWith("item_data", fmt::format("[{},{},{},{},{},{}]", row("30001", 1, 5, "old"), row("30001", 2, 5, "new"),
+                                          row("30001", 2, 5, "twin"), row("30002", 1, 1, "first"),
+                                          row("30003", 1, 7, "hint"), row("30005", 1, 8, "time"))));
+    ASSERT_EQ(catalogue.StoreItems().size(), 4);
     EXPECT_EQ(catalogue.StoreItems()[0]->Name, "first");
     const auto shuffle = catalogue.GetStoreItem("30001");
     EXPECT_EQ(shuffle->Name, "new");

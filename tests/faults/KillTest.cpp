@@ -595,7 +595,7 @@ protected:
         }
         if (m_seen.refillsAskedFor > 0)
         {
-            const std::int64_t price = DataMgr::Instance().Consume(ConsumeConst::AddLifeId).bucks;
+            const std::int64_t price = DataMgr::Instance().Consume(ConsumeConst::AddLifeId)->bucks;
             const std::int64_t spent = before.coins - now.coins;
             EXPECT_EQ((now.extraLives - before.extraLives) * price, spent * kLivesInARefill);
             EXPECT_THAT(spent, AllOf(Ge(m_seen.refillsDelivered * price), Le(m_seen.refillsAskedFor * price)));

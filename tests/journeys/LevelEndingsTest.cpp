@@ -5,19 +5,26 @@
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/ItemType.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/SmallDisk.h"
+#include "framework/assets/AssetPackManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
 #include "framework/time/CountDownTimer.h"
 #include "missions/PlayerMissionInfo.h"
+#include "support/Command.h"
+#include "support/DataUpdate.h"
 #include "support/EventCounter.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
 
 #include <fmt/format.h>
 
+using engine::Json;
 using namespace Vantrel;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -186,6 +193,41 @@ TEST_F(LevelEndings, AnOfferOfTimeLeftAloneLosesTheLevel)
     EXPECT_THAT(Popups(), ElementsAre("LevelLoseScene"));
     EXPECT_THAT(CurrentAccount().mPlayerAnalyticsInfo().PaidStateSnap(), IsEmpty());
     ExpectSavedLoss(2);
+}
+
+// The tables refuse such a catalogue; these readers answer without the rows all the same.
+TEST_F(LevelEndings, BoostersThatTheCatalogueLacksAreNotSoldInALevel)
+{
+    Play(kLevel);
+    Json items =
+        Json::Parse(engine::ReadFile(engine::Resources::Instance().ContentFolder() / "Data/item_data.json").value())
+            .value();
+    Json rows = Json::Array();
+    for (const Json& row : items["root"]["item_data"].Items())
+    {
+        if (row["id"].AsString() != ItemType::Shuffle && row["id"].AsString() != ItemType::Add60Seconds)
+            rows.Add(row);
+    }
+    items.Edit("root").Set("item_data", std::move(rows));
+    const TempDir built;
+    WriteFile(built / "Data/item_data.json", items.Dump());
+    MakeUpdate(m_options.dataDir / "files", built.Path());
+    AssetPackManager::Instance().Init();
+    ItemData::Instance().LoadStoreItems();
+    ASSERT_EQ(ItemData::Instance().GetStoreItem(ItemType::Shuffle), nullptr);
+    GiveItem(ItemType::Shuffle, 0);
+    GiveItem(ItemType::Add60Seconds, 0);
+
+    Tap("btn_shuffle");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(State(), LevelState::Level_Playing);
+
+    RunOutOfTime();
+    EXPECT_EQ(TextOf("txt_coins_amount"), "");
+    Tap("btn_buy_time");
+    EXPECT_THAT(Popups(), ElementsAre("LevelTimeUp"));
+    Wait(11);
+    EXPECT_THAT(Popups(), ElementsAre("LevelLoseScene"));
 }
 
 TEST_F(LevelEndings, OneReshuffleIsFreeAndDecliningAnotherLosesTheLevel)

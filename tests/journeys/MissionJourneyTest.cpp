@@ -120,7 +120,7 @@ TEST_F(Missions, CoinsSkipAMissionFinishItAndEndACooldown)
     using namespace ConsumeConst;
     using MissionPurchases::Price;
     const int spent =
-        Price(MissionSkipCoinsId, 0) + Price(MissionFinishCoinsId, 0) + Price(MissionFinishCoolDownCoinsId, 1);
+        *Price(MissionSkipCoinsId, 0) + *Price(MissionFinishCoinsId, 0) + *Price(MissionFinishCoolDownCoinsId, 1);
     Restart();
     WaitFor("StartScene");
     EXPECT_EQ(Coins(), coins - spent);
@@ -133,7 +133,7 @@ TEST_F(Missions, APurchaseThatCannotBeMadeChangesNothing)
     m_options.isOffline = true;
     LaunchWithOneOfEach();
     DismissPopups();
-    const int price = MissionPurchases::Price(ConsumeConst::MissionFinishCoolDownCoinsId, 1);
+    const int price = *MissionPurchases::Price(ConsumeConst::MissionFinishCoolDownCoinsId, 1);
     CurrentAccount().mPlayerBaseInfo().SetCoins(price - 1);
     OpenMissions();
 
@@ -187,8 +187,8 @@ TEST_F(Missions, CoinsWhoseReplyIsLostStillBuyMissionsAndLives)
 
     using namespace ConsumeConst;
     using MissionPurchases::Price;
-    const std::int64_t left = coins - Price(MissionFinishCoinsId, 0) - Price(MissionFinishCoolDownCoinsId, 1) -
-                              Price(MissionSkipCoinsId, 2) - DataMgr::Instance().Consume(AddLifeId).bucks;
+    const std::int64_t left = coins - *Price(MissionFinishCoinsId, 0) - *Price(MissionFinishCoolDownCoinsId, 1) -
+                              *Price(MissionSkipCoinsId, 2) - DataMgr::Instance().Consume(AddLifeId)->bucks;
     ASSERT_EQ(CoinsOnServer(), left);
     EXPECT_EQ(MissionSlot(0).mMissionState(), InProgress);
     EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 0);

@@ -8,7 +8,10 @@
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
 #include "data/tables/AchievementData.h"
+#include "data/tables/ConsumeConst.h"
 #include "data/tables/DataMgr.h"
+#include "data/tables/ItemType.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "framework/Settings.h"
@@ -27,6 +30,7 @@
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
 #include "sdk/local/Stage.h"
+#include "social/lives/AskForLifeScene.h"
 #include "support/DataUpdate.h"
 #include "support/LevelJourney.h"
 #include "support/PlayerSetup.h"
@@ -114,6 +118,12 @@ protected:
         Tap("btn_facebook");
         LogInToFriendsAs(name);
         Wait(0.5f);
+    }
+
+    void OfferLives()
+    {
+        Vantrel::SceneManager::Instance().PushScene("AskForLifeScene", {{"type", AskForLifeScene::kOfferRefill}}, true);
+        WaitFor("AskForLifeScene");
     }
 
     void Dismiss(const std::string& message)
@@ -778,6 +788,126 @@ TEST_F(OnlineJourney, UpdateWithBrokenTextsOrLayoutsKeepsTheShippedOnesAndTheRes
     DataUpdate{.gameConfigMember = "login_cooldown_hour", .value = 77}.Publish(m_options.servicesDir);
     ToTitle();
     EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+}
+
+// The built file at that path, with a change.
+std::string EditedBuiltIn(const std::string& file, const std::function<void(Json&)>& edit)
+{
+    Json built = Json::Parse(engine::ReadFile(engine::Resources::Instance().ContentFolder() / file).value()).value();
+    edit(built);
+    return built.Dump();
+}
+
+TEST_F(OnlineJourney, UpdateWithLevelsThatCannotBeWonKeepsTheShippedOnesAndTheRest)
+{
+    ToTitle();
+    const std::string unknownFace = EditedBuiltIn(
+        "Level/level1.json", [](Json& layout) { layout.Edit("tiles").Edit(std::size_t{0}).Set("type", "zz0"); });
+    // Level 2 has 8 pairs in the table.
+    const std::string fewerPairs =
+        R"({"tiles": [{"type": "a1", "pairs": 2}], "positions": [[0, 0, 0], [0, 0, 2], [0, 0, 4], [0, 0, 6]]})";
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Level/level1.json", unknownFace}, {"Level/level2.json", fewerPairs}}}
+        .Publish(m_options.servicesDir);
+    const std::filesystem::path files = m_options.dataDir / "files";
+    for (const bool isOffline : {false, true})
+    {
+        m_options.isOffline = isOffline;
+        ToTitle();
+        EXPECT_EQ(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+        EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+        for (const int level : {0, 1})
+            EXPECT_EQ(LevelManager::LoadLayout(level).Places.size(), 2 * DataMgr::Instance().PairsCount(level));
+        EXPECT_FALSE(std::filesystem::exists(files / "level_level1"));
+        EXPECT_THAT(engine::ReadFile(files / "___rc.json").value(), Not(testing::HasSubstr("level_level2")));
+    }
+
+    // Pair counts that the shipped layouts do not hold give way with the rest of their update.
+    m_options.isOffline = false;
+    const std::string counts = EditedBuiltIn("Data/level_pairs_count.json", [](Json& table) {
+        table.Edit("root").Edit("level_pairs_count").Edit(std::size_t{0}) = Json(60);
+    });
+    DataUpdate{
+        .gameConfigMember = "login_cooldown_hour", .value = 78, .files = {{"Data/level_pairs_count.json", counts}}}
+        .Publish(m_options.servicesDir);
+    ToTitle();
+    EXPECT_EQ(m_wire.Count("data_level_pairs_count"), 1);
+    EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 78);
+    EXPECT_EQ(DataMgr::Instance().LoadError(), "");
+
+    // So the first board, cleared, is won.
+    PlayAsNewPlayer();
+    ClearBoard();
+    WaitFor("LevelComplete");
+    EXPECT_EQ(LevelUnlocked(), 1);
+}
+
+TEST_F(OnlineJourney, UpdateWithoutRowsThatTheGameAsksForGivesWayToTheShippedTables)
+{
+    ToTitle();
+    const auto without = [](const std::string& table, std::string_view id) {
+        return EditedBuiltIn("Data/" + table + ".json", [&](Json& file) {
+            Json rows = Json::Array();
+            for (const Json& row : file["root"][table].Items())
+            {
+                if (row.TryString("id") != id)
+                    rows.Add(row);
+            }
+            file.Edit("root").Set(table, std::move(rows));
+        });
+    };
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Data/consume_data.json", without("consume_data", ConsumeConst::AddLifeId)},
+                         {"Data/tileset_data.json", without("tileset_data", ItemType::DefaultTileset)}}}
+        .Publish(m_options.servicesDir);
+    for (const bool isOffline : {false, true})
+    {
+        m_options.isOffline = isOffline;
+        ToTitle();
+        EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+        EXPECT_EQ(DataMgr::Instance().LoadError(), "");
+
+        EXPECT_EQ(m_wire.Count("data_tileset_data"), 1);
+
+        PlayAsNewPlayer();
+        MatchPairs(1);
+        EXPECT_EQ(TheBoard().GetStarPoint(), 1);
+        const ConsumeRow* life = DataMgr::Instance().Consume(ConsumeConst::AddLifeId);
+        ASSERT_NE(life, nullptr);
+        OfferLives();
+        EXPECT_EQ(TextOf("txt_price"), std::to_string(life->bucks));
+        Tap("btn_close");
+    }
+
+    // A reader that meets a missing row all the same answers without it.
+    DataMgr::ConsumeTable prices = DataMgr::Instance().ConsumeData();
+    prices.erase(std::string(ConsumeConst::AddLifeId));
+    DataMgr::Instance().SetConsumeData(prices);
+    OfferLives();
+    EXPECT_FALSE(CanTap("btn_use_coins"));
+    Tap("btn_close");
+    EXPECT_THAT(Popups(), Not(Contains("AskForLifeScene")));
+}
+
+TEST_F(OnlineJourney, TextsThatAnUpdateLacksComeFromTheShippedOnesOfTheSameLanguage)
+{
+    ToTitle();
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Text/English.json", R"({"root": {"start_play": "Off we go"}})"},
+                         {"Text/French.json", R"({"root": {}})"}}}
+        .Publish(m_options.servicesDir);
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Off we go");
+    EXPECT_EQ(TextOf("str_facebook"), "Connect");
+
+    m_options.isOffline = true;
+    m_options.language = "French";
+    ToTitle();
+    EXPECT_EQ(TextOf("str_start_play"), "Jouer");
+    EXPECT_EQ(TextOf("str_facebook"), "Connexion");
 }
 
 TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)

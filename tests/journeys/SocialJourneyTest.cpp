@@ -1104,7 +1104,7 @@ TEST_F(SocialJourney, LivesCostTheirPriceAndClosingOffersAVideo)
 {
     m_options.settings.Set("standInAds", true);
     LaunchOnMap(kSomeLevel);
-    const int price = DataMgr::Instance().Consume(ConsumeConst::AddLifeId).bucks;
+    const int price = DataMgr::Instance().Consume(ConsumeConst::AddLifeId)->bucks;
     int purchases = 0;
     const SceneData data{{"type", 1}, {"callback", [&] { ++purchases; }}};
     Push("AskForLifeScene", data);

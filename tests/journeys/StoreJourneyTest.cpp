@@ -303,7 +303,7 @@ TEST_F(StoreJourney, ASpendOrAPaymentThatCannotBeSavedIsNotMade)
     Confirm(told);
     EXPECT_EQ(TopScene(), "ShopBuyList");
     bool isPaid = false;
-    CoinSpend::Consume(DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
+    CoinSpend::Consume(*DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
     Confirm(told);
 
     EXPECT_FALSE(isPaid);
@@ -358,7 +358,7 @@ TEST_F(StoreJourney, WhatASpendsReplyBringsStaysWhenTheGameStopsRightAfter)
     m_servers.AnswerPacked("consumeBucks",
                            fmt::format(R"({{"error":0,"data":{{"bucks":40,"levelUnlocked":{}}}}})", kLevel + 2));
     bool isPaid = false;
-    CoinSpend::Consume(DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
+    CoinSpend::Consume(*DataMgr::Instance().Consume(ConsumeConst::AddLifeId), [&] { isPaid = true; });
     WaitForReplies();
     ASSERT_TRUE(isPaid);
     ASSERT_EQ(CurrentAccount().mPlayerLevelInfo().LevelUnlocked(), kLevel + 2);

@@ -1,10 +1,13 @@
 #include "data/tables/DataMgr.h"
 
 #include "data/tables/AchievementData.h"
+#include "data/tables/ConsumeConst.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/ItemType.h"
 #include "data/tables/Table.h"
 #include "engine/formats/Strings.h"
 #include "framework/Log.h"
+#include "framework/scenes/SceneScaleData.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -196,6 +199,49 @@ DataMgr::TutorialTable ReadTutorials()
     return steps;
 }
 
+// The game asks for these rows by id wherever it goes, so a table without one would fail the player there.
+void CheckRowsThatTheGameAsksFor(const DataMgr& tables, const ItemData& catalogue)
+{
+    const auto lacks = [](std::string_view table, std::string_view row) {
+        return TableError(fmt::format("Table {} has no row with {}", table, row));
+    };
+    if (!tables.Consume(ConsumeConst::AddLifeId))
+        throw lacks("consume_data", fmt::format(R"("id" {})", ConsumeConst::AddLifeId));
+    // A mission's prices go by its slot.
+    for (const std::string_view id : {ConsumeConst::MissionFinishCoinsId, ConsumeConst::MissionFinishCoolDownCoinsId,
+                                      ConsumeConst::MissionSkipCoinsId})
+    {
+        for (int slot = 0; slot < kMissionSlotCount; ++slot)
+        {
+            if (!tables.Consume(id, slot))
+                throw lacks("consume_data", fmt::format(R"("id" {} and "sub_id" {})", id, slot));
+        }
+    }
+
+    // Every tile set draws the faces that it lacks with the default one's.
+    if (!catalogue.GetTileset(ItemType::DefaultTileset))
+        throw lacks("tileset_data", fmt::format(R"("id" {})", ItemType::DefaultTileset));
+    // The boosters that a level offers to sell.
+    for (const std::string_view id :
+         {ItemType::Shuffle, ItemType::ShowBlockedTiles, ItemType::AutoHint3S, ItemType::Add60Seconds})
+    {
+        if (!catalogue.GetStoreItem(id))
+            throw lacks("item_data", fmt::format(R"("id" {})", id));
+    }
+
+    for (const CityRow& city : tables.CityData())
+    {
+        if (city.needUnlock && tables.TicketObjectId(city.city).empty())
+            throw TableError(fmt::format("Table facebook_object has no \"ticket_{}\"", city.city));
+    }
+
+    if (tables.SurpriseData().empty())
+        throw TableError("Table surprise_data has no rows");
+    // A saved mission may be of any type, and the slots draw three different ones.
+    if (tables.MissionData().size() < kMissionTypeCount)
+        throw lacks("mission_data", fmt::format(R"("type" {})", tables.MissionData().size()));
+}
+
 } // namespace
 
 bool DataMgr::LoadAll()
@@ -229,6 +275,9 @@ void DataMgr::LoadTables()
     ItemData::Instance().LoadAll();
     AchievementData::Instance().LoadAll();
     m_tutorialData = ReadTutorials();
+    CheckRowsThatTheGameAsksFor(*this, ItemData::Instance());
+    // Read by every screen as it is built, long after this.
+    Vantrel::SceneScaleData::LoadTable();
 }
 
 Json DataMgr::LoadDataTable(std::string_view jsonFileName, bool useIdKey, std::string_view keyName)
@@ -257,15 +306,19 @@ StarThresholds DataMgr::Stars(int level) const
     return {PairsCount(level), Level(level).star1, Level(level).star2};
 }
 
-const ConsumeRow& DataMgr::Consume(std::string_view id) const
+const ConsumeRow* DataMgr::Consume(std::string_view id) const
 {
-    return m_consumeData.at(std::string(id)).at(0);
+    const auto variants = m_consumeData.find(id);
+    return variants == m_consumeData.end() || variants->second.empty() ? nullptr : &variants->second.front();
 }
 
-const ConsumeRow& DataMgr::Consume(std::string_view id, int subId) const
+const ConsumeRow* DataMgr::Consume(std::string_view id, int subId) const
 {
-    const std::vector<ConsumeRow>& variants = m_consumeData.at(std::string(id));
-    return variants.at(std::ranges::find(variants, subId, &ConsumeRow::subId) - variants.begin());
+    const auto variants = m_consumeData.find(id);
+    if (variants == m_consumeData.end())
+        return nullptr;
+    const auto row = std::ranges::find(variants->second, subId, &ConsumeRow::subId);
+    return row == variants->second.end() ? nullptr : &*row;
 }
 
 std::string DataMgr::GiftObjectId(std::string_view kind) const

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The designers' tables, checked as they are read. Asking for a level, city or price that they lack throws.
+// The designers' tables, checked as they are read, with every row that the game asks for by id. Asking for a level or
+// city that they lack throws.
 class DataMgr : public engine::Service<DataMgr>
 {
 public:
@@ -19,8 +20,9 @@ public:
     using ObjectIds = std::map<std::string, std::string, std::less<>>;                // by gift kind
     using TutorialTable = std::map<int, TutorialRow>;                                 // by scene x 100 + level
 
-    // Reads every table, the catalogue and the achievements. At a bad table it stops, logs LoadError and returns false;
-    // that table and the later ones stay as they were. Levels that the map cannot lay out count as a bad table.
+    // Reads every table, the catalogue and the achievements, and checks the screens' scales. At a bad table it stops,
+    // logs LoadError and returns false; that table and the later ones stay as they were. Levels that the map cannot lay
+    // out count as a bad table, and so does one that lacks a row that the game asks for by id.
     bool LoadAll();
     // Names the table, row and column; empty after a good load.
     const std::string& LoadError() const { return m_loadError; }
@@ -44,9 +46,9 @@ public:
     bool HasCity(int city) const { return city >= 0 && city < std::ssize(m_cityData); }
     const CityRow& City(int city) const { return m_cityData.at(city); }
 
-    // The price row of a ConsumeConst id: its first, or the one of that sub id.
-    const ConsumeRow& Consume(std::string_view id) const;
-    const ConsumeRow& Consume(std::string_view id, int subId) const;
+    // The price row of a ConsumeConst id: its first, or the one of that sub id. Null when the table lacks it.
+    const ConsumeRow* Consume(std::string_view id) const;
+    const ConsumeRow* Consume(std::string_view id, int subId) const;
 
     // The social network's object for a gift kind ("life", "seconds" ...) or a city's ticket; empty when it has none.
     std::string GiftObjectId(std::string_view kind) const;

@@ -1,5 +1,7 @@
 #include "framework/text/TextData.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/formats/Json.h"
 #include "framework/assets/AssetLoading.h"
@@ -10,6 +12,21 @@
 
 namespace Vantrel
 {
+namespace
+{
+
+// The texts that the game was built with, in that language or else in the default one; null when neither is there.
+engine::Json ShippedTexts(std::string_view languageName)
+{
+    for (const std::string_view name : {languageName, TextData::DefaultLanguageName})
+    {
+        if (const auto asset = engine::Resources::Instance().Load<engine::TextAsset>(fmt::format("Text/{}", name)))
+            return engine::Json::Parse(asset->Text()).value_or(engine::Json());
+    }
+    return {};
+}
+
+} // namespace
 
 std::string TextData::Item(std::string_view key) const
 {
@@ -42,6 +59,12 @@ void TextData::loadText(std::string_view languageName)
         Table table;
         for (const auto& [key, text] : document["root"].Members())
             table.emplace(key, text.AsString());
+        // Downloaded texts may be older than the game and lack the keys it has gained since.
+        if (const engine::Json shipped = ShippedTexts(languageName); IsTextTable(shipped))
+        {
+            for (const auto& [key, text] : shipped["root"].Members())
+                table.emplace(key, text.AsString());
+        }
         m_textDictionary = std::move(table);
     }
     catch (const engine::JsonError& error)

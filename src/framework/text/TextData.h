@@ -40,6 +40,7 @@ public:
         return language == "Chinese" ? "ChineseSimplified" : language;
     }
     void SwitchToNextLanguage();
+    // A key that downloaded texts lack comes from the shipped texts of the same language.
     void loadText(std::string_view languageName);
     // Whether a file of texts has the one shape that can be shown: an object "root" from keys to texts.
     static bool IsTextTable(const engine::Json& document);

@@ -29,8 +29,15 @@ constexpr int kBackgroundOrder = -1;
 std::shared_ptr<const StoreTileset> ChosenTileset()
 {
     const ItemData& catalogue = ItemData::Instance();
-    const auto tileset = catalogue.GetTileset(CurrentAccount().mPlayerItems().CurrentTilesetId());
-    return tileset ? tileset : catalogue.GetTileset(ItemType::DefaultTileset);
+    if (auto tileset = catalogue.GetTileset(CurrentAccount().mPlayerItems().CurrentTilesetId()))
+        return tileset;
+    if (auto tileset = catalogue.GetTileset(ItemType::DefaultTileset))
+        return tileset;
+    // The tables refuse a catalogue without the default set, so only one that never loaded comes here: its faces are
+    // drawn, and its pairs score nothing.
+    auto plain = std::make_shared<StoreTileset>();
+    plain->Id = ItemType::DefaultTileset;
+    return plain;
 }
 
 } // namespace

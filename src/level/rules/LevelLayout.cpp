@@ -22,18 +22,19 @@ constexpr std::size_t kMaxTiles = 1000;
 
 constexpr std::size_t kKeyElement = 3;
 
-void Require(bool condition, const std::string& reason)
+// The reason is written only when it is needed, since most checks run once a tile.
+template <class... Arguments>
+void Require(bool condition, fmt::format_string<Arguments...> reason, Arguments&&... arguments)
 {
     if (!condition)
-        throw InvalidLayout(reason);
+        throw InvalidLayout(fmt::format(reason, std::forward<Arguments>(arguments)...));
 }
 
 // A face name becomes part of an asset path.
 const std::string& ReadFace(const Json& entry)
 {
     const std::string& face = entry["type"].AsString();
-    Require(!face.empty() && face.find_first_of("/\\.") == std::string::npos,
-            fmt::format("\"{}\" is not a face name", face));
+    Require(!face.empty() && face.find_first_of("/\\.") == std::string::npos, "\"{}\" is not a face name", face);
     return face;
 }
 
@@ -50,11 +51,9 @@ std::vector<Place> ReadPlaces(const Json& positions)
         const int y = position[1].AsInt();
         const int x = position[2].AsInt();
         const auto isNear = [](int cell) { return cell >= -kMaxCoordinate && cell <= kMaxCoordinate; };
-        Require(z >= 0 && z <= kMaxLayer && isNear(x) && isNear(y),
-                fmt::format("position {} is out of range", places.size()));
+        Require(z >= 0 && z <= kMaxLayer && isNear(x) && isNear(y), "position {} is out of range", places.size());
         for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-            Require(covered.emplace(x + dx, y + dy, z).second,
-                    fmt::format("position {} overlaps another", places.size()));
+            Require(covered.emplace(x + dx, y + dy, z).second, "position {} overlaps another", places.size());
         places.push_back({x, y, z, {}});
     }
     return places;
@@ -76,17 +75,17 @@ void ShiftToOrigin(LevelLayout& layout)
 
 void ReadFaces(const Json& tiles, std::vector<Place>& places)
 {
-    const std::string mismatch = fmt::format("its pairs do not add up to its {} positions", places.size());
+    constexpr std::string_view kMismatch = "its pairs do not add up to its {} positions";
     std::size_t next = 0;
     for (const Json& entry : tiles.Items())
     {
         const std::string& face = ReadFace(entry);
         const int pairs = entry["pairs"].AsInt();
-        Require(pairs >= 0 && 2 * static_cast<std::size_t>(pairs) <= places.size() - next, mismatch);
+        Require(pairs >= 0 && 2 * static_cast<std::size_t>(pairs) <= places.size() - next, kMismatch, places.size());
         for (int tile = 0; tile < 2 * pairs; ++tile)
             places[next++].face = face;
     }
-    Require(next == places.size(), mismatch);
+    Require(next == places.size(), kMismatch, places.size());
 }
 
 std::vector<Place> ReadExplicitPlaces(const Json& json, const std::vector<Place>& places)
@@ -96,7 +95,7 @@ std::vector<Place> ReadExplicitPlaces(const Json& json, const std::vector<Place>
     {
         const Json& position = json["positions"][i];
         Require(position.Size() > kKeyElement && unfilled.emplace(position[kKeyElement].AsInt(), places[i]).second,
-                fmt::format("position {} has no key of its own", i));
+                "position {} has no key of its own", i);
     }
 
     std::vector<Place> filled;
@@ -105,7 +104,7 @@ std::vector<Place> ReadExplicitPlaces(const Json& json, const std::vector<Place>
     {
         const int key = entry["depth"].AsInt();
         auto place = unfilled.extract(key);
-        Require(!place.empty(), fmt::format("the explicit face with key {} has no position of its own", key));
+        Require(!place.empty(), "the explicit face with key {} has no position of its own", key);
         place.mapped().face = ReadFace(entry);
         filled.push_back(place.mapped());
         if (unpaired.erase(filled.back().face) == 0)

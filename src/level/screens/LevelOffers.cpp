@@ -71,8 +71,9 @@ void LevelOffer::ShowStock()
     Require(m_terms.buyBadge)->SetActive(m_needBuyItem);
     if (m_needBuyItem)
     {
-        const int price = ItemData::Instance().GetStoreItem(m_terms.itemId)->FinalPriceList.at(kBundleOfOne);
-        Require<Label>("txt_coins_amount")->SetText(std::to_string(price));
+        // A booster that the catalogue lacks has no price.
+        const auto item = ItemData::Instance().GetStoreItem(m_terms.itemId);
+        Require<Label>("txt_coins_amount")->SetText(item ? std::to_string(item->FinalPriceList.at(kBundleOfOne)) : "");
     }
     else
         Require<Label>("txt_item_count")->SetText(std::to_string(owned));
@@ -129,8 +130,11 @@ void LevelOffer::OnOffer()
     if (!m_needBuyItem)
         return Accept();
 
-    ShopScene::BuyStoreItem(*ItemData::Instance().GetStoreItem(m_terms.itemId), kBundleOfOne,
-                            Guard([this] { Accept(); }), Guard([this] { HoldCountdown(!IsOpen()); }));
+    const auto item = ItemData::Instance().GetStoreItem(m_terms.itemId);
+    if (!item)
+        return HoldCountdown(false);
+    ShopScene::BuyStoreItem(*item, kBundleOfOne, Guard([this] { Accept(); }),
+                            Guard([this] { HoldCountdown(!IsOpen()); }));
 }
 
 void LevelOffer::Accept()

@@ -28,5 +28,6 @@ void MissionPurchasePan::BindPurchaseViews()
 
 void MissionPurchasePan::SetPrice(std::string_view labelName, std::string_view consumeId) const
 {
-    SetText(labelName, std::to_string(MissionPurchases::Price(consumeId, Index())));
+    const std::optional<int> price = MissionPurchases::Price(consumeId, Index());
+    SetText(labelName, price ? std::to_string(*price) : "");
 }

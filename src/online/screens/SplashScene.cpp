@@ -38,9 +38,9 @@ namespace
 constexpr const char* kAgent = "morvuda";
 constexpr const char* kChannel = "apple";
 
-// Installs a download that is waiting, then reads the tables. Downloaded tables that cannot be read would keep the
-// game from ever starting, so they give way to the shipped ones; so do downloaded texts and layouts, which the texts
-// already on show may have come from.
+// Installs a download that is waiting, then reads the tables. Downloaded tables that cannot be read, or that do not fit
+// the levels, would keep the game from ever starting or a level from being won, so they give way to the shipped ones;
+// so do downloaded texts and layouts, which the texts already on show may have come from.
 void LoadData()
 {
     if (Config::ENABLE_RESOURCE_UPDATE)
@@ -50,7 +50,8 @@ void LoadData()
             TextData::Instance().ChooseLanguage(engine::Device::Instance().SystemLanguage());
     }
     AssetPackManager::Instance().Init();
-    if (DataMgr::Instance().LoadAll())
+    if (DataMgr::Instance().LoadAll() &&
+        (!Config::ENABLE_RESOURCE_UPDATE || ResourceUpdateManager::Instance().DiscardUnplayableLevels()))
         return;
 
     ResourceUpdateManager::Instance().DiscardDownloadedFiles();

@@ -10,6 +10,8 @@
 #include "framework/Settings.h"
 #include "framework/assets/AssetLoading.h"
 #include "framework/assets/SaveFile.h"
+#include "level/LevelManager.h"
+#include "level/rules/LevelLayout.h"
 #include "online/net/Callbacks.h"
 #include "online/platform/AppCenter.h"
 #include "online/update/HttpDownloadUtils.h"
@@ -161,6 +163,46 @@ bool ResourceUpdateManager::DiscardUnsoundPacks()
         isAnyDiscarded = true;
     }
     return isAnyDiscarded;
+}
+
+bool ResourceUpdateManager::DiscardUnplayableLevels()
+{
+    const auto isInstalled = [this](std::string_view path) { return Exists(m_dataFolder / Utils::PackNameOf(path)); };
+    const auto findFault = [](int level) -> std::optional<std::string> {
+        try
+        {
+            LevelManager::LoadLayout(level);
+            return std::nullopt;
+        }
+        catch (const InvalidLayout& error)
+        {
+            return error.what();
+        }
+    };
+    // A layout and its pair count can disagree only where one of them was downloaded.
+    const bool areTablesInstalled = isInstalled("Data/level_data") || isInstalled("Data/level_pairs_count");
+    for (int level = 0; DataMgr::Instance().HasLevel(level); ++level)
+    {
+        const std::string path = "Level/" + LevelLayout::NameOf(level);
+        const bool isLayoutInstalled = isInstalled(path);
+        if (!isLayoutInstalled && !areTablesInstalled)
+            continue;
+        std::optional<std::string> fault = findFault(level);
+        if (fault && isLayoutInstalled)
+        {
+            const std::string pack = Utils::PackNameOf(path);
+            GameUtils::LogError(fmt::format("The downloaded {} is discarded: {}.", pack, *fault));
+            ForgetInstalled(pack);
+            SaveFile::Delete(m_dataFolder / pack);
+            fault = areTablesInstalled ? findFault(level) : std::nullopt;
+        }
+        if (fault)
+        {
+            GameUtils::LogError(fmt::format("The downloaded tables do not fit level {}: {}.", level, *fault));
+            return false;
+        }
+    }
+    return true;
 }
 
 void ResourceUpdateManager::ForgetInstalled(const std::string& fileName)

@@ -55,6 +55,10 @@ public:
     // Drops each installed pack that the game could not use, so that the shipped one stands in and the next update
     // fetches it again. True when there was one.
     bool DiscardUnsoundPacks();
+    // With the tables loaded: drops each installed level that the game could not play with them, as DiscardUnsoundPacks
+    // does, so that the shipped one stands in. False when a level of the game's own cannot be played with installed
+    // tables, which must then give way too.
+    bool DiscardUnplayableLevels();
 
     // Notes a file that has landed in the temporary folder, in the configuration that waits there with it.
     bool UpdatePersistentRcJson(engine::Json& persistentRc, std::int64_t size, const std::string& fileName,

@@ -19,7 +19,7 @@ using namespace Vantrel;
 namespace
 {
 
-const ConsumeRow& Price()
+const ConsumeRow* Price()
 {
     return DataMgr::Instance().Consume(ConsumeConst::AddLifeId);
 }
@@ -37,17 +37,19 @@ void AskForLifeScene::Enter(const SceneData& data)
 {
     Popup::Enter(data);
     m_callback = data.GetOr<engine::Action>("callback");
-    ShowOffer(data.Get<int>("type"));
-
     AddButtonAction("btn_close", [this] { OnClose(); });
     AddButtonAction("btn_ask_friends", AskFriends);
     AddButtonAction("btn_use_coins", [this] { OnUseCoins(); });
     AddButtonAction("btn_store", [this] { GoTo("ShopScene"); });
+    ShowOffer(data.Get<int>("type"));
 }
 
 void AskForLifeScene::ShowOffer(int type) const
 {
-    Require<engine::Label>("txt_price")->SetText(std::to_string(Price().bucks));
+    // Without a price a life cannot be bought, but friends can still be asked.
+    const ConsumeRow* price = Price();
+    Require<engine::Label>("txt_price")->SetText(price ? std::to_string(price->bucks) : "");
+    Require("btn_use_coins")->SetActive(price != nullptr);
     if (type != kOfferRefill && type != kOfferMoreCapacity)
         return;
     Require("pan_buy_now_and_play_again")->SetActive(type == kOfferRefill);
@@ -65,15 +67,19 @@ void AskForLifeScene::OnClose()
 
 void AskForLifeScene::OnUseCoins()
 {
-    if (!HttpClient::IsReachable())
+    if (!HttpClient::IsReachable() || !Price())
         return;
 
     const engine::Action onBought = Guard([this] {
         Close(false);
         CallIfSet(m_callback);
     });
-    StartAndLoginManager::Instance().CheckStartAndLogin([onBought] { CoinSpend::Consume(Price(), onBought); }, {},
-                                                        true);
+    StartAndLoginManager::Instance().CheckStartAndLogin(
+        [onBought] {
+            if (const ConsumeRow* price = Price())
+                CoinSpend::Consume(*price, onBought);
+        },
+        {}, true);
 }
 
 void AskForLifeScene::GoTo(std::string_view sceneClassName)
