@@ -198,6 +198,10 @@ DataMgr::TutorialTable ReadTutorials()
 
 } // namespace
 
+DataMgr::DataMgr() : DataMgr(ItemData::Instance(), AchievementData::Instance()) {}
+
+DataMgr::DataMgr(ItemData& items, AchievementData& achievements) : m_items(items), m_achievements(achievements) {}
+
 bool DataMgr::LoadAll()
 {
     m_isLoad = true;
@@ -226,8 +230,8 @@ void DataMgr::LoadTables()
     m_consumeData = ReadPrices();
     m_facebookObject = ReadObjectIds();
     m_surpriseData = ReadSurprises();
-    ItemData::Instance().LoadAll();
-    AchievementData::Instance().LoadAll();
+    m_items.LoadAll();
+    m_achievements.LoadAll();
     m_tutorialData = ReadTutorials();
 }
 
