@@ -1,9 +1,13 @@
 #include "core/Tables.h"
 
 #include "core/ReadFile.h"
-#include "engine/formats/Strings.h"
+#include "data/tables/AchievementData.h"
+#include "data/tables/DataMgr.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/Table.h"
 #include "engine/formats/Zip.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -16,11 +20,11 @@ namespace services
 namespace
 {
 
-constexpr std::string_view kDefaultTilesetId = "10001";
+constexpr std::string_view kPackPrefix = "data_";
 constexpr std::string_view kTicketKind = "ticket";
 
 // Empty when the pack is missing or lacks that table, or when the table cannot be read, which is logged. The game
-// reads its own packs with the same limit.
+// reads its own packs with the same limit, and takes the built-in table in each of these cases.
 std::optional<std::string> ReadFromPack(const std::filesystem::path& pack, const std::string& name)
 {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(pack.c_str(), ZIP_RDONLY, nullptr),
@@ -38,140 +42,163 @@ std::optional<std::string> ReadFromPack(const std::filesystem::path& pack, const
     return bytes;
 }
 
-std::optional<std::int64_t> BundleAmount(const Json& amounts, int bundle)
+Json Document(const std::optional<std::string>& text)
 {
-    const auto pieces = engine::Split(amounts.AsString(), ',');
-    if (bundle < 0 || bundle >= std::ssize(pieces))
-        return std::nullopt;
-    return engine::ParseInt(pieces[bundle]);
+    return Json::Parse(text.value_or("")).value_or(Json());
 }
 
-std::optional<std::int64_t> BundlePrice(const Json& item, int bundle, int levelUnlocked)
+std::string FileName(std::string_view table)
 {
-    const auto base = BundleAmount(item["price"], bundle);
-    const int levelGrowth = item["level_growth"].AsInt();
-    if (!base || levelGrowth == 0)
-        return base;
-    return *base + levelUnlocked / levelGrowth * BundleAmount(item["price_growth"], bundle).value_or(0);
+    return std::string(table) + ".json";
 }
 
 } // namespace
+
+struct Tables::Read
+{
+    ItemData items;
+    AchievementData achievements;
+    DataMgr tables{items, achievements};
+};
 
 Tables::Tables(std::filesystem::path contentDir, std::filesystem::path resourcesDir)
     : m_contentDir(std::move(contentDir)), m_resourcesDir(std::move(resourcesDir))
 {}
 
+Tables::~Tables() = default;
+
 std::optional<std::int64_t> Tables::ConsumePrice(int id, int subId)
 {
-    std::optional<std::int64_t> price;
-    for (const Json& row : Rows("consume_data"))
-    {
-        if (row["id"].AsString() == std::to_string(id) && row["sub_id"].AsInt() == subId)
-            price = row["bucks"].AsInt();
-    }
-    return price;
+    const DataMgr::ConsumeTable& prices = Current().tables.ConsumeData();
+    const auto variants = prices.find(std::to_string(id));
+    if (variants == prices.end())
+        return std::nullopt;
+    const auto price = std::ranges::find(variants->second, subId, &ConsumeRow::subId);
+    return price != variants->second.end() ? std::optional<std::int64_t>(price->bucks) : std::nullopt;
 }
 
 std::optional<std::int64_t> Tables::WarePrice(std::string_view id, int bundle, int levelUnlocked)
 {
-    if (const Json* item = FindWare("item_data", id))
-        return BundlePrice(*item, bundle, levelUnlocked);
-
-    const Json* look = FindWare("tileset_data", id);
-    if (!look)
-        look = FindWare("background_data", id);
-    return look && bundle == 0 ? look->TryLong("price") : std::nullopt;
+    const ItemData& catalogue = Current().items;
+    if (const auto item = catalogue.GetStoreItem(id))
+    {
+        if (bundle < 0 || bundle >= std::ssize(item->PriceBaseList))
+            return std::nullopt;
+        return item->PriceAtLevel(bundle, levelUnlocked);
+    }
+    if (bundle != 0)
+        return std::nullopt;
+    if (const auto tileset = catalogue.GetTileset(id))
+        return tileset->Price;
+    if (const auto background = catalogue.GetBackground(id))
+        return background->Price;
+    return std::nullopt;
 }
 
 std::optional<std::int64_t> Tables::CityPrice(int city)
 {
-    for (const Json& row : Rows("city_data"))
-    {
-        if (row["city"].AsInt() == city)
-            return row["unlock_coins"].AsInt();
-    }
-    return std::nullopt;
+    const DataMgr& tables = Current().tables;
+    return tables.HasCity(city) ? std::optional<std::int64_t>(tables.City(city).unlockCoins) : std::nullopt;
 }
 
 int Tables::InviteRewardCoins()
 {
-    return Rows("game_config").at(0)["invite_reward_coins"].AsInt();
+    return Current().tables.GameConfig().inviteRewardCoins;
 }
 
 int Tables::LevelCount()
 {
-    return static_cast<int>(Rows("level_data").size());
+    return static_cast<int>(Current().tables.LevelData().size());
 }
 
 int Tables::CityOfLevel(int level)
 {
-    return level < LevelCount() ? Rows("level_data").at(level)["city"].AsInt() : 0;
+    const DataMgr& tables = Current().tables;
+    return level < LevelCount() ? tables.Level(level).city : 0;
 }
 
 int Tables::PairsOfLevel(int level)
 {
-    return Rows("level_pairs_count").at(level).AsInt();
+    return Current().tables.PairsCount(level);
 }
 
 int Tables::SecondsOfLevel(int level)
 {
-    return Rows("level_data").at(level)["time"].AsInt();
+    return Current().tables.Level(level).time;
 }
 
 int Tables::DefaultPairPoints()
 {
-    const Json* tileset = FindWare("tileset_data", kDefaultTilesetId);
-    return tileset ? (*tileset)["points"].AsInt() : 0;
+    const auto tileset = Current().items.GetTileset(ItemType::DefaultTileset);
+    return tileset ? tileset->Point : 0;
 }
 
 std::string Tables::SocialObjectId(std::string_view key)
 {
-    return Rows("facebook_object").at(0).TryString(key).value_or("");
+    return Current().tables.GiftObjectId(key);
 }
 
 std::optional<std::string> Tables::SocialObjectKind(std::string_view objectId)
 {
-    for (const auto& [key, id] : Rows("facebook_object").at(0).Members())
+    for (const auto& [key, id] : Current().tables.FacebookObject())
     {
-        if (id == Json(objectId))
+        if (id == objectId)
             return key.starts_with(kTicketKind) ? std::string(kTicketKind) : key;
     }
     return std::nullopt;
 }
 
-const std::vector<Json>& Tables::Rows(const std::string& table)
+// Read again whenever a publisher changes the update.
+const Tables::Read& Tables::Current()
 {
-    const std::filesystem::path pack = m_resourcesDir / ("data_" + table);
-    std::error_code noPack;
-    const auto packTime = std::filesystem::last_write_time(pack, noPack);
+    PackTimes packs = PublishedPacks();
+    if (m_read && packs == m_packTimes)
+        return *m_read;
 
-    Loaded& loaded = m_loaded[table];
-    if (loaded.rows.IsNull() || loaded.packTime != packTime)
+    const auto builtIn = [this](std::string_view table) {
+        return Document(ReadFile(m_contentDir / "Data" / FileName(table)));
+    };
+    auto read = std::make_unique<Read>();
+    try
     {
-        const std::string fileName = table + ".json";
-        auto text = ReadFromPack(pack, fileName);
-        if (!text)
-            text = ReadFile(m_contentDir / "Data" / fileName);
-
-        const Json file = Json::Parse(text.value_or("")).value_or(Json());
-        const Json* rows = file.Has("root") ? file["root"].Find(table) : nullptr;
-        if (!rows || !rows->IsArray())
-            throw std::runtime_error("cannot read the table " + table);
-        loaded = {packTime, *rows};
+        const Table::ReadFrom published([&](std::string_view table) {
+            const auto text =
+                ReadFromPack(m_resourcesDir / (std::string(kPackPrefix) + std::string(table)), FileName(table));
+            return text ? Document(text) : builtIn(table);
+        });
+        read->tables.LoadTables();
     }
-    return loaded.rows.Items();
+    catch (const TableError& error)
+    {
+        if (packs.empty())
+            throw;
+        fmt::print(stderr,
+                   "local services: the published tables are refused, as the game refuses them ({}), and the "
+                   "built-in ones stand\n",
+                   error.what());
+        read = std::make_unique<Read>();
+        const Table::ReadFrom shipped(builtIn);
+        read->tables.LoadTables();
+    }
+    m_read = std::move(read);
+    m_packTimes = std::move(packs);
+    return *m_read;
 }
 
-// Of several rows with one id, the first of the highest version counts.
-const Json* Tables::FindWare(const std::string& table, std::string_view id)
+Tables::PackTimes Tables::PublishedPacks() const
 {
-    const Json* newest = nullptr;
-    for (const Json& row : Rows(table))
+    PackTimes packs;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(m_resourcesDir, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
     {
-        if (row["id"].AsString() == id && (!newest || (*newest)["version"].AsInt() < row["version"].AsInt()))
-            newest = &row;
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(kPackPrefix) && entry->is_regular_file(ignored))
+            packs.emplace_back(name, entry->last_write_time(ignored));
     }
-    return newest;
+    std::ranges::sort(packs);
+    return packs;
 }
 
 } // namespace services

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/formats/Json.h"
-
+#include <cstdint>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +11,15 @@
 namespace services
 {
 
-// The game's data tables, from which the servers take their prices. A table in a published data update takes the
-// place of the built-in one, as it does in the game. A table that cannot be read throws.
+// The game's data tables, from which the servers take their prices. They are read by the game's own reader, so that
+// the servers price from the tables that the game uses: the tables of a published data update where the game would
+// accept them all, and otherwise every built-in one, as the game then gives up the whole update. A built-in table
+// that cannot be read throws.
 class Tables
 {
 public:
     Tables(std::filesystem::path contentDir, std::filesystem::path resourcesDir);
+    ~Tables();
 
     // Prices are empty for what is not for sale.
     std::optional<std::int64_t> ConsumePrice(int id, int subId);
@@ -38,18 +40,16 @@ public:
     std::optional<std::string> SocialObjectKind(std::string_view objectId);
 
 private:
-    struct Loaded
-    {
-        std::filesystem::file_time_type packTime;
-        engine::Json rows;
-    };
+    struct Read;
+    using PackTimes = std::vector<std::pair<std::string, std::filesystem::file_time_type>>;
 
-    const std::vector<engine::Json>& Rows(const std::string& table);
-    const engine::Json* FindWare(const std::string& table, std::string_view id);
+    const Read& Current();
+    PackTimes PublishedPacks() const;
 
     std::filesystem::path m_contentDir;
     std::filesystem::path m_resourcesDir;
-    std::map<std::string, Loaded> m_loaded;
+    PackTimes m_packTimes;
+    std::unique_ptr<Read> m_read;
 };
 
 } // namespace services

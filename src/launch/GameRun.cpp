@@ -6,10 +6,12 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SmallDisk.h"
 #include "framework/Log.h"
 #include "framework/Settings.h"
 #include "framework/scenes/Scene.h"
 #include "framework/scenes/SceneManager.h"
+#include "online/update/ResourceUpdateManager.h"
 #include "sdk/local/StandIns.h"
 #include "shell/StartUp.h"
 
@@ -25,6 +27,16 @@ void KeepDeviceIdWithTheSave(engine::Device& device)
     engine::Prefs& prefs = engine::Prefs::Instance();
     device.SetUniqueIdentifier(prefs.GetString(kKey, device.UniqueIdentifier()));
     prefs.SetString(kKey, device.UniqueIdentifier());
+}
+
+// Before anything is written: the saves need room, which an update that did not finish may have taken.
+void PrepareForSaves(const LaunchOptions& options)
+{
+    GameUtils::SetEnableLog(options.logs);
+    GameUtils::SetEnableLogError(options.logs);
+    if (options.smallDisk)
+        engine::Services::Install(std::make_unique<engine::SmallDisk>(options.dataDir, *options.smallDisk));
+    ResourceUpdateManager::GiveRoomToSaves(engine::Device::Instance().PersistentDataPath());
 }
 
 void SetUpDevice(const LaunchOptions& options)
@@ -65,10 +77,9 @@ void GoOnline(const std::string& appCentreUrl)
 
 } // namespace
 
-GameRun::GameRun(const LaunchOptions& options) : m_lock(options.dataDir), m_application(options.dataDir, options.screen)
+GameRun::GameRun(const LaunchOptions& options)
+    : m_lock(options.dataDir), m_application(options.dataDir, options.screen, [&options] { PrepareForSaves(options); })
 {
-    GameUtils::SetEnableLog(options.logs);
-    GameUtils::SetEnableLogError(options.logs);
     SetUpDevice(options);
     ApplySettings(options);
     GoOnline(FindServices(options));

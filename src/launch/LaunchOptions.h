@@ -42,7 +42,9 @@ struct LaunchOptions
     std::optional<engine::DateTime> clock;
     std::optional<std::uint64_t> seed;
 
-    // Only for tests: single settings to replace, and a folder for the local services that several devices share.
+    // Only for tests: single settings to replace, a folder for the local services that several devices share, and the
+    // size in bytes of a small disk that holds the data folder from the start.
     engine::Json settings = engine::Json::Object();
     std::filesystem::path servicesDir;
+    std::optional<std::uintmax_t> smallDisk;
 };

@@ -14,6 +14,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SmallDisk.h"
 #include "framework/Settings.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/text/TextData.h"
@@ -29,12 +31,15 @@
 #include "online/platform/pay/PayRecordManager.h"
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
+#include "online/update/ResourceUpdateManager.h"
 #include "sdk/local/Stage.h"
 #include "social/lives/AskForLifeScene.h"
 #include "support/DataUpdate.h"
 #include "support/LevelJourney.h"
 #include "support/PlayerSetup.h"
 #include "support/ScriptedServers.h"
+
+#include <random>
 
 using engine::Json;
 using testing::Contains;
@@ -908,6 +913,63 @@ TEST_F(OnlineJourney, TextsThatAnUpdateLacksComeFromTheShippedOnesOfTheSameLangu
     ToTitle();
     EXPECT_EQ(TextOf("str_start_play"), "Jouer");
     EXPECT_EQ(TextOf("str_facebook"), "Connexion");
+}
+
+// Its configuration lists every file as one byte: the update stops at the file that would take the room of the saves
+// and gives back what it fetched, and what an update left when the game stopped gives way at the next start, before
+// the saves' spare copy is written.
+TEST_F(OnlineJourney, AnUpdateLargerThanItSaysNeverTakesTheRoomThatTheSavesNeed)
+{
+    namespace fs = std::filesystem;
+    ToTitle();
+    std::mt19937 noise(9);
+    std::string filler(3'000'000, '\0');
+    for (char& byte : filler)
+        byte = static_cast<char>(noise());
+    DataUpdate{.gameConfigMember = "login_cooldown_hour",
+               .value = 77,
+               .files = {{"Sound/filler_a.ogg", filler}, {"Sound/filler_b.ogg", "b"}}}
+        .Publish(m_options.servicesDir);
+    const fs::path published = m_options.servicesDir / "resources/rc.json";
+    Json configuration = Json::Parse(engine::ReadFile(published).value()).value();
+    for (std::size_t entry = 0; entry < configuration["content"].Size(); ++entry)
+        configuration.Edit("content").Edit(entry).Set("size", 1);
+    ASSERT_FALSE(engine::ReplaceFile(published, configuration.Dump()));
+
+    const fs::path waiting = m_options.dataDir / "files/temp";
+    const auto used = [this] { return engine::SmallDisk(m_options.dataDir, 0).Used(); };
+    const auto savesWork = [] {
+        engine::Prefs::Instance().SetInt("probe", 1);
+        return engine::Prefs::Instance().Save();
+    };
+    m_options.smallDisk = used() + ResourceUpdateManager::kRoomForSaves + 1'000'000;
+    ToTitle();
+    EXPECT_EQ(m_wire.Count("sound_filler_a"), 1);
+    EXPECT_EQ(m_wire.Count("sound_filler_b"), 0);
+    EXPECT_TRUE(fs::is_empty(waiting));
+    EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+    EXPECT_TRUE(savesWork());
+
+    // The game closes during an update on a larger disk, while the saves' spare copy lags behind.
+    const fs::path spare = m_options.dataDir / "prefs/prefs.spare.db";
+    fs::copy_file(spare, m_folder / "older.spare.db");
+    m_options.smallDisk.reset();
+    m_wire.Reset();
+    m_wire.LoseReply("sound_filler_b");
+    Restart();
+    WaitUntil("the second file", [&] { return m_wire.Count("sound_filler_b") == 1; });
+    EXPECT_TRUE(savesWork());
+    Quit();
+    ASSERT_TRUE(fs::exists(waiting / "sound_filler_a"));
+    fs::copy_file(m_folder / "older.spare.db", spare, fs::copy_options::overwrite_existing);
+
+    m_wire.Reset();
+    m_options.smallDisk = used() + 1'000;
+    ToTitle();
+    EXPECT_TRUE(fs::is_empty(waiting));
+    Tap("btn_play");
+    WaitUntil("the first level", [] { return Vantrel::SceneManager::Instance().CurrentSceneName() == "LevelScene"; });
+    EXPECT_TRUE(savesWork());
 }
 
 TEST_F(OnlineJourney, NewVersionIsOfferedOrDemanded)

@@ -10,8 +10,10 @@
 #include "data/tables/DataMgr.h"
 #include "data/tables/ItemData.h"
 #include "driver/Sight.h"
+#include "engine/assets/Resources.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/SmallDisk.h"
 #include "engine/ui/Widgets.h"
 #include "framework/assets/AssetLoading.h"
@@ -26,6 +28,7 @@
 #include "shell/Game.h"
 #include "store/CoinSpend.h"
 #include "store/shop/ShopScene.h"
+#include "support/DataUpdate.h"
 #include "support/DeviceZone.h"
 #include "support/MapJourney.h"
 #include "support/MissionSetup.h"
@@ -318,6 +321,33 @@ TEST_F(StoreJourney, ASpendOrAPaymentThatCannotBeSavedIsNotMade)
     EXPECT_THAT(OstCommon::PayRecordManager::Instance().PayRecords(), IsEmpty());
     EXPECT_FALSE(Player().IsPaidUser());
     ExpectCoins(kStartingCoins);
+}
+
+// The game gives up an update whose item table it refuses, and the servers sell at the shipped price that it shows.
+TEST_F(StoreJourney, ABoosterSellsAtItsShownPriceThoughAnUpdateBringsAnItemTableThatTheGameRefuses)
+{
+    LaunchOnMap(kLevel);
+    Json items = Json::Parse(ReadFile(Resources::Instance().ContentFolder() / "Data/item_data.json").value()).value();
+    Json& rows = items.Edit("root").Edit("item_data");
+    for (std::size_t row = 0; row < rows.Size(); ++row)
+    {
+        if (rows[row]["id"] == Json(ItemType::ShowBlockedTiles))
+            rows.Edit(row).Set("price", 2);
+    }
+    DataUpdate{.gameConfigMember = "login_cooldown_hour", .value = 77, .files = {{"Data/item_data.json", items.Dump()}}}
+        .Publish(m_options.servicesDir);
+    Restart();
+    PressPlay();
+    ASSERT_EQ(m_servers.Count("data_item_data"), 1);
+    EXPECT_NE(DataMgr::Instance().GameConfig().loginCooldownHour, 77);
+
+    EnterLevel(kLevel);
+    Open("btn_show_block", "ShopBuyList");
+    const int price = std::stoi(TextOf("txt_buy3_coins"));
+    Tap("btn_buy3");
+    Confirm(Text("buy_success"));
+    EXPECT_EQ(TextOf("txt_block_amount"), "3");
+    ExpectCoins(kStartingCoins - price);
 }
 
 TEST_F(StoreJourney, TheServersAnswerDecidesAPurchase)

@@ -53,12 +53,14 @@ protected:
         OstCommon::AppCenter::Instance().SetResourceUpdate(Json::Array({entry}));
     }
 
-    void Publish(const Files& files, const Json& entry = {})
+    // A listed size, when given, stands for each file's own.
+    void Publish(const Files& files, const Json& entry = {}, std::optional<std::size_t> listedSize = {})
     {
         Json content = Json::Array();
         for (const auto& [name, bytes] : files)
         {
-            content.Add(Json::Object({{"file", name}, {"md5", Md5Hex(bytes)}, {"size", bytes.size()}}));
+            content.Add(
+                Json::Object({{"file", name}, {"md5", Md5Hex(bytes)}, {"size", listedSize.value_or(bytes.size())}}));
             servers.AnswerText(engine::Url::Escape(name), bytes);
         }
         PublishText(Json::Object({{"uh", "http://127.0.0.1/"}, {"content", content}}).Dump(), entry);
@@ -313,6 +315,38 @@ TEST_F(ResourceUpdateTest, AnUpdateThatWouldLeaveTheSavesNoRoomIsPutOffAndGivesB
     disk.SetCapacity(disk.Used() + ResourceUpdateManager::kRoomForSaves + 4'000'000);
     Update();
     EXPECT_EQ(Installed("a").size() + Installed("b").size(), 4'000'000u);
+}
+
+// Its configuration lists each file as one byte. The file that would leave the saves less than their room, or that the
+// disk refuses, ends the download, and what it had fetched gives the room back at once.
+TEST_F(ResourceUpdateTest, AFileLargerThanListedThatDoesNotFitEndsTheDownloadAndGivesBackItsRoom)
+{
+    for (const bool isTempFolderSmall : {false, true})
+    {
+        SCOPED_TRACE(isTempFolderSmall ? "the disk refuses" : "the saves' room");
+        const char fill = isTempFolderSmall ? '2' : '1';
+        StartAgain();
+        Publish({{"a", std::string(1'000'000, fill)}, {"b", std::string(3'000'000, fill)}}, {}, 1);
+        if (isTempFolderSmall)
+        {
+            std::filesystem::create_directories(root / "files/temp");
+            engine::Services::Install(std::make_unique<engine::SmallDisk>(root / "files/temp", 2'000'000));
+        }
+        else
+        {
+            auto& disk = engine::Services::Install(std::make_unique<engine::SmallDisk>(root / "files", 0));
+            disk.SetCapacity(disk.Used() + ResourceUpdateManager::kRoomForSaves + 2'500'000);
+        }
+
+        log->clear();
+        EXPECT_TRUE(Download());
+        EXPECT_THAT(*log, HasSubstr("The data update is put off: b does not fit in the data folder beside the 10.0 MB "
+                                    "kept for the saves."));
+        EXPECT_EQ(servers.Count("b"), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(root / "files/temp"));
+        Manager().CheckTempResource();
+        EXPECT_FALSE(std::filesystem::exists(root / "files/a"));
+    }
 }
 
 } // namespace

@@ -194,13 +194,32 @@ protected:
                     {{"uid", std::to_string(user.uid)}, {"sk", user.sk}, {"payId", payId}, {"receipt", receipt}});
     }
 
-    // Of a Data/consume_data.json in that folder.
-    void PublishConsumeData(const TempDir& content, std::string_view options = "") const
+    // Of the tables of that folder, such as "Data/consume_data".
+    void PublishTables(const TempDir& content, std::string_view tables, std::string_view options = "") const
     {
         const auto publish = fmt::format(
-            "python3 -B '{}/tools/content/make_update.py' '{}' Data/consume_data --content '{}' {} > /dev/null",
-            TESSORIN_SOURCE_DIR, (m_folder / "resources").string(), content.Path().string(), options);
+            "python3 -B '{}/tools/content/make_update.py' '{}' {} --content '{}' {} > /dev/null", TESSORIN_SOURCE_DIR,
+            (m_folder / "resources").string(), tables, content.Path().string(), options);
         ASSERT_EQ(std::system(publish.c_str()), 0);
+    }
+
+    void PublishConsumeData(const TempDir& content, std::string_view options = "") const
+    {
+        PublishTables(content, "Data/consume_data", options);
+    }
+
+    // The built-in table with the cells of the row of that id replaced.
+    static Json Edited(const std::string& table, std::string_view id, const Json& cells)
+    {
+        Json rows = Table(table);
+        for (std::size_t row = 0; row < rows.Size(); ++row)
+        {
+            if (rows[row]["id"] != Json(id))
+                continue;
+            for (const Json::Member& cell : cells.Members())
+                rows.Edit(row).Set(cell.key, cell.value);
+        }
+        return Json::Object({{"root", Json::Object({{table, rows}})}});
     }
 
     Services m_scope;
@@ -576,6 +595,50 @@ TEST_F(LocalServicesTest, APackLargerThanTheGameWouldReadIsRefused)
     EXPECT_EQ(coins, kStartingCoins - (*life)["bucks"].AsInt());
 }
 
+// The game gives up a whole update when it refuses one of its tables, so the servers then price from every built-in
+// table, and from the published ones again once they are mended.
+TEST_F(LocalServicesTest, PublishedTablesThatTheGameRefusesGiveWayToTheBuiltInOnesTogether)
+{
+    const User ann = NewGuest();
+    const auto buy = [&](std::string_view oid) {
+        const int before = Coins(ann);
+        const Json reply =
+            Command(Header(ann), "buyItem", fmt::format(R"({{"id": "30002", "idx": 0, "oid": "{}"}})", oid));
+        EXPECT_EQ(reply["error"].AsInt(), 0) << reply.Dump();
+        return before - Coins(ann);
+    };
+    const auto life = [&](std::string_view oid) {
+        const int before = Coins(ann);
+        Data(ann, "consumeBucks", fmt::format(R"({{"id": 10004, "subId": 0, "oid": "{}"}})", oid));
+        return before - Coins(ann);
+    };
+    const int boosterPrice = buy("shipped booster");
+    const int lifePrice = life("shipped life");
+    ASSERT_GT(boosterPrice, 2);
+    ASSERT_GT(lifePrice, 1);
+
+    const TempDir content;
+    const auto write = [&](const std::string& table, const Json& document) {
+        std::filesystem::create_directories(content / "Data");
+        ASSERT_FALSE(ReplaceFile(content / "Data" / (table + ".json"), document.Dump()));
+    };
+    write("consume_data", Edited("consume_data", "10004", Json::Object({{"bucks", 1}})));
+    // A price of one number where the game reads a list of them.
+    write("item_data", Edited("item_data", "30002", Json::Object({{"price", 2}})));
+    PublishTables(content, "Data/item_data Data/consume_data");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(buy("refused booster"), boosterPrice);
+    EXPECT_EQ(life("refused life"), lifePrice);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(R"(the published tables are refused, as the game refuses them (Table item_data, row )"));
+
+    write("item_data", Edited("item_data", "30002", Json::Object({{"price", "2,5,7"}})));
+    PublishTables(content, "Data/item_data");
+    EXPECT_EQ(buy("mended booster"), 2);
+    EXPECT_EQ(life("mended life"), 1);
+}
+
 TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
 {
     const auto appStart = [this] { return Post("ac/v1/app/app_start", {{"version", "1.80"}})["data"]; };
@@ -587,7 +650,7 @@ TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
     const TempDir content;
     std::filesystem::create_directory(content / "Data");
     ASSERT_FALSE(ReplaceFile(content / "Data/consume_data.json",
-                             R"({"root": {"consume_data": [{"id": "10004", "sub_id": 0, "bucks": 1}]}})"));
+                             Edited("consume_data", "10004", Json::Object({{"bucks", 1}})).Dump()));
     PublishConsumeData(content, "--alert-version 2");
 
     const Json entry = appStart()["resources"][0];

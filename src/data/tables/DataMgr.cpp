@@ -244,6 +244,10 @@ void CheckRowsThatTheGameAsksFor(const DataMgr& tables, const ItemData& catalogu
 
 } // namespace
 
+DataMgr::DataMgr() : DataMgr(ItemData::Instance(), AchievementData::Instance()) {}
+
+DataMgr::DataMgr(ItemData& items, AchievementData& achievements) : m_items(items), m_achievements(achievements) {}
+
 bool DataMgr::LoadAll()
 {
     m_isLoad = true;
@@ -272,10 +276,10 @@ void DataMgr::LoadTables()
     m_consumeData = ReadPrices();
     m_facebookObject = ReadObjectIds();
     m_surpriseData = ReadSurprises();
-    ItemData::Instance().LoadAll();
-    AchievementData::Instance().LoadAll();
+    m_items.LoadAll();
+    m_achievements.LoadAll();
     m_tutorialData = ReadTutorials();
-    CheckRowsThatTheGameAsksFor(*this, ItemData::Instance());
+    CheckRowsThatTheGameAsksFor(*this, m_items);
     // Read by every screen as it is built, long after this.
     Vantrel::SceneScaleData::LoadTable();
 }

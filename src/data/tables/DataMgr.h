@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+class AchievementData;
+class ItemData;
+
 // The designers' tables, checked as they are read, with every row that the game asks for by id. Asking for a level or
 // city that they lack throws.
 class DataMgr : public engine::Service<DataMgr>
@@ -20,6 +23,11 @@ public:
     using ObjectIds = std::map<std::string, std::string, std::less<>>;                // by gift kind
     using TutorialTable = std::map<int, TutorialRow>;                                 // by scene x 100 + level
 
+    // The game's own: it fills the game's catalogue and achievements.
+    DataMgr();
+    // Tables of one's own, apart from the running game's: they fill the catalogue and achievements given.
+    DataMgr(ItemData& items, AchievementData& achievements);
+
     // Reads every table, the catalogue and the achievements, and checks the screens' scales. At a bad table it stops,
     // logs LoadError and returns false; that table and the later ones stay as they were. Levels that the map cannot lay
     // out count as a bad table, and so does one that lacks a row that the game asks for by id.
@@ -27,6 +35,8 @@ public:
     // Names the table, row and column; empty after a good load.
     const std::string& LoadError() const { return m_loadError; }
     bool IsLoad() const { return m_isLoad; }
+    // Reads every table, as LoadAll does, but logs nothing: a bad table throws TableError.
+    void LoadTables();
     void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
 
     // The table as it is stored or, with useIdKey, as an object from that column's text to the row. Throws TableError.
@@ -80,8 +90,8 @@ public:
     void SetTutorialData(TutorialTable table) { m_tutorialData = std::move(table); }
 
 private:
-    void LoadTables();
-
+    ItemData& m_items;
+    AchievementData& m_achievements;
     bool m_isLoad = false;
     std::string m_loadError;
     std::vector<LevelRow> m_levelData;

@@ -118,10 +118,7 @@ void ItemData::UpdateStoreItemsFinalPrice()
     const int level = CurrentAccount().mPlayerLevelInfo().LevelUnlocked();
     for (const auto& item : m_storeItems)
     {
-        item->FinalPriceList = item->PriceBaseList;
-        if (item->LevelGrowth == 0)
-            continue;
         for (std::size_t pack = 0; pack < item->FinalPriceList.size(); ++pack)
-            item->FinalPriceList[pack] += level / item->LevelGrowth * item->PriceGrowthList[pack];
+            item->FinalPriceList[pack] = static_cast<int>(item->PriceAtLevel(pack, level));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/tables/ItemType.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct StoreItem : StoreWare
     std::vector<int> PriceBaseList;
     std::vector<int> PriceGrowthList;
     std::vector<int> FinalPriceList; // zeros until ItemData::UpdateStoreItemsFinalPrice
+
+    // That pack's price for a player who has unlocked that level, in 64 bits for a level that no player reaches.
+    std::int64_t PriceAtLevel(std::size_t pack, int level) const
+    {
+        if (LevelGrowth == 0)
+            return PriceBaseList.at(pack);
+        return PriceBaseList.at(pack) + std::int64_t{level / LevelGrowth} * PriceGrowthList.at(pack);
+    }
 };
 
 struct StoreTileset : StoreWare

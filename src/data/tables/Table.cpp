@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 using engine::Json;
 
 TableRow::TableRow(std::string_view table, std::size_t index, Json cells)
@@ -55,10 +57,21 @@ void TableRow::Refuse(std::string_view column, std::string_view problem) const
 
 namespace Table
 {
+namespace
+{
+thread_local const Source* t_source = nullptr;
+}
+
+ReadFrom::ReadFrom(Source source) : m_source(std::move(source)), m_outer(std::exchange(t_source, &m_source)) {}
+
+ReadFrom::~ReadFrom()
+{
+    t_source = m_outer;
+}
 
 Json Load(std::string_view name)
 {
-    const Json file = Vantrel::Utils::LoadJsonFile(name);
+    const Json file = t_source ? (*t_source)(name) : Vantrel::Utils::LoadJsonFile(name);
     if (file.IsNull())
         throw TableError(fmt::format("Table {} is missing or is not JSON", name));
     if (!file.Has("root") || !file["root"].Has(name))

@@ -2,6 +2,7 @@
 
 #include "engine/formats/Json.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,24 @@ private:
 // The text asset "Data/<name>", which holds {"root": {<name>: the table}}. All three throw TableError.
 namespace Table
 {
+
+// The document of the table file of that name; null when it is missing or not JSON.
+using Source = std::function<engine::Json(std::string_view name)>;
+
+// While it lives, the tables read on this thread come from that source rather than from the game's assets, so that
+// the local services, on threads of their own, read a published table as the game would.
+class ReadFrom
+{
+public:
+    explicit ReadFrom(Source source);
+    ~ReadFrom();
+    ReadFrom(const ReadFrom&) = delete;
+    ReadFrom& operator=(const ReadFrom&) = delete;
+
+private:
+    Source m_source;
+    const Source* m_outer;
+};
 
 engine::Json Load(std::string_view name);
 std::vector<TableRow> Rows(std::string_view name);

@@ -24,11 +24,14 @@ struct QuitRequest
 
 } // namespace
 
-Application::Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen)
+Application::Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen,
+                         const std::function<void()>& beforeSaves)
 {
     // The engine's own services are made first, so that they outlive the game's.
     Log::Instance();
     Services::Install(std::make_unique<Device>(dataFolder / "files")).SetScreen(screen);
+    if (beforeSaves)
+        beforeSaves();
     Services::Install(std::make_unique<Prefs>(dataFolder / "prefs"));
     Resources::Instance();
     Http::Instance();

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace engine
 {
@@ -13,8 +14,11 @@ namespace engine
 class Application
 {
 public:
-    // Throws std::runtime_error, with a message for the player, when the data folder cannot be used.
-    Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen);
+    // Throws std::runtime_error, with a message for the player, when the data folder cannot be used. beforeSaves runs
+    // once the run's services and the device are there and before the preference store opens, which writes: the
+    // place to give the saves back the room that they need.
+    Application(const std::filesystem::path& dataFolder, const ScreenInfo& screen,
+                const std::function<void()>& beforeSaves = {});
     ~Application();
 
     // Replies, browser starts, input, components, routines; then the drawing, if a renderer is given; then the end of

@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -44,6 +45,14 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
             files.push_back(entry->path());
     }
     return files;
+}
+
+// The configuration goes first, so that a set cut short is never installed as if it were whole.
+void RemoveWaitingFiles(const fs::path& tempFolder)
+{
+    SaveFile::Delete(tempFolder / ResourceUpdateManager::rcFileName);
+    for (const fs::path& file : FilesIn(tempFolder))
+        SaveFile::Delete(file);
 }
 
 bool Exists(const fs::path& file)
@@ -234,6 +243,20 @@ void ResourceUpdateManager::DiscardDownloadedFiles()
         SaveFile::Delete(file);
 }
 
+void ResourceUpdateManager::GiveRoomToSaves(const fs::path& dataFolder)
+{
+    const fs::path tempFolder = dataFolder / tempDir;
+    const std::optional<std::uintmax_t> free = engine::FreeSpace(dataFolder);
+    if (!free || *free >= kRoomForSaves || FilesIn(tempFolder).empty())
+        return;
+
+    GameUtils::LogError(fmt::format("The data update waiting in {} is removed: the saves keep {:.1f} MB, and the data "
+                                    "folder has {:.1f} MB free.",
+                                    tempFolder.string(), static_cast<float>(kRoomForSaves) / kBytesPerMegabyte,
+                                    static_cast<float>(*free) / kBytesPerMegabyte));
+    RemoveWaitingFiles(tempFolder);
+}
+
 // --- Checking
 
 void ResourceUpdateManager::CheckResourceUpdate(CheckResourceUpdateCallback callback)
@@ -355,8 +378,7 @@ bool ResourceUpdateManager::HasRoomForDownload()
                                     static_cast<float>(*free + fetched) / kBytesPerMegabyte));
     // The record goes first, so that it never speaks of a file that has gone.
     SetCompleteSetWaiting(false);
-    for (const fs::path& file : FilesIn(m_tempFolder))
-        SaveFile::Delete(file);
+    RemoveWaitingFiles(m_tempFolder);
     return false;
 }
 
@@ -382,8 +404,14 @@ void ResourceUpdateManager::StartUpdateResource(Action onEnd, ResourceUpdateProg
 void ResourceUpdateManager::UpdateResource(std::size_t index)
 {
     const std::size_t count = m_downloadFileList.size();
-    while (index < count && TakeIfFetchedEarlier(m_downloadFileList[index]))
-        ++index;
+    for (; index < count; ++index)
+    {
+        const Landing landing = TakeIfFetchedEarlier(m_downloadFileList[index]);
+        if (landing == Landing::DoesNotFit)
+            return PutOffForRoom(m_downloadFileList[index].file);
+        if (landing == Landing::NotFetched)
+            break;
+    }
 
     CallIfSet(m_onProgress, static_cast<int>(index), static_cast<int>(count));
     if (index == count)
@@ -395,41 +423,74 @@ void ResourceUpdateManager::UpdateResource(std::size_t index)
     const std::string url = m_localRcJson["uh"].AsString() + engine::Url::Escape(m_downloadFileList[index].file);
     HttpDownloadUtils::Instance().Request(url, [this, index](const TransferResult& result) {
         m_timeOuts = result.outcome == TransferResult::Outcome::TimedOut ? m_timeOuts + 1 : 0;
-        if (Take(m_downloadFileList.at(index), result))
-            UpdateResource(index + 1);
-        else
-            RetryLater(index);
+        const Download& download = m_downloadFileList.at(index);
+        switch (Take(download, result))
+        {
+        case Landing::Kept:
+            return UpdateResource(index + 1);
+        case Landing::NotFetched:
+            return RetryLater(index);
+        case Landing::DoesNotFit:
+            return PutOffForRoom(download.file);
+        }
     });
 }
 
-bool ResourceUpdateManager::TakeIfFetchedEarlier(const Download& download)
+ResourceUpdateManager::Landing ResourceUpdateManager::TakeIfFetchedEarlier(const Download& download)
 {
     const std::optional<std::string> bytes = LoadBinFile(m_tempFolder / download.file);
-    return bytes && HttpUtils::Md5SumOfBytes(*bytes) == download.md5 && Keep(download, std::ssize(*bytes));
+    if (!bytes || HttpUtils::Md5SumOfBytes(*bytes) != download.md5)
+        return Landing::NotFetched;
+    return Keep(download, std::ssize(*bytes));
 }
 
-bool ResourceUpdateManager::Take(const Download& download, const TransferResult& result)
+ResourceUpdateManager::Landing ResourceUpdateManager::Take(const Download& download, const TransferResult& result)
 {
     if (!result.error.empty() || HttpUtils::Md5SumOfBytes(result.body) != download.md5)
     {
         GameUtils::Log("download " + download.file + ": " + (result.error.empty() ? "md5 check filed" : result.error));
-        return false;
+        return Landing::NotFetched;
     }
-    return SaveFile::SaveBytes(m_tempFolder / download.file, result.body) && Keep(download, std::ssize(result.body));
+    if (!Write(m_tempFolder / download.file, result.body, static_cast<std::uintmax_t>(download.size)))
+        return Landing::DoesNotFit;
+    return Keep(download, std::ssize(result.body));
 }
 
 // A pack that the game could not use is left out, and the one in use stays; the update goes on without it. The next
 // check offers it again, in case the publisher has mended it.
-bool ResourceUpdateManager::Keep(const Download& download, std::int64_t size)
+ResourceUpdateManager::Landing ResourceUpdateManager::Keep(const Download& download, std::int64_t size)
 {
     const fs::path file = m_tempFolder / download.file;
     if (const std::optional<std::string> fault = PackCheck::FindFault(file))
     {
         GameUtils::LogError(fmt::format("The data update leaves out {}: {}.", download.file, *fault));
         SaveFile::Delete(file);
-        return true;
+        return Landing::Kept;
     }
-    return UpdatePersistentRcJson(m_persistentRcJson, size, download.file, download.md5);
+    const bool isNoted = UpdatePersistentRcJson(m_persistentRcJson, size, download.file, download.md5);
+    return isNoted ? Landing::Kept : Landing::DoesNotFit;
+}
+
+// The check before the download made room for the sizes that the configuration lists, which may be short of the real
+// ones: a file larger than listed lands only where it leaves the saves their room. A write that the disk refuses does
+// not fit either.
+bool ResourceUpdateManager::Write(const fs::path& file, std::string_view bytes, std::uintmax_t listedSize)
+{
+    const std::optional<std::uintmax_t> free = engine::FreeSpace(m_dataFolder);
+    if (free && bytes.size() > listedSize && bytes.size() + kRoomForSaves > *free)
+        return false;
+    return SaveFile::SaveBytes(file, bytes);
+}
+
+// The check offers the update again at the next start, where it is put off at once unless there is room by then.
+void ResourceUpdateManager::PutOffForRoom(const std::string& fileName)
+{
+    GameUtils::LogError(fmt::format("The data update is put off: {} does not fit in the data folder beside the {:.1f} "
+                                    "MB kept for the saves.",
+                                    fileName, static_cast<float>(kRoomForSaves) / kBytesPerMegabyte));
+    // The set is marked complete only at its end, so no record speaks of these files.
+    RemoveWaitingFiles(m_tempFolder);
+    EndUpdate(false);
 }
 
 void ResourceUpdateManager::RetryLater(std::size_t index)
@@ -460,5 +521,5 @@ bool ResourceUpdateManager::UpdatePersistentRcJson(Json& persistentRc, std::int6
         content.Edit(*index).Set("size", size).Set("md5", md5);
     else
         content.Add(Json::Object({{"file", fileName}, {"size", size}, {"md5", md5}}));
-    return SaveFile::SaveBytes(m_tempFolder / rcFileName, persistentRc.Dump());
+    return Write(m_tempFolder / rcFileName, persistentRc.Dump(), std::numeric_limits<std::uintmax_t>::max());
 }

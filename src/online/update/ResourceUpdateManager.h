@@ -52,6 +52,9 @@ public:
 
     // Goes back to the data that the game was shipped with.
     void DiscardDownloadedFiles();
+    // At start-up, before anything else is written: when the saves lack their room, the files of an update that wait
+    // in the temporary folder give it back, so that no update keeps the game from starting.
+    static void GiveRoomToSaves(const std::filesystem::path& dataFolder);
     // Drops each installed pack that the game could not use, so that the shipped one stands in and the next update
     // fetches it again. True when there was one.
     bool DiscardUnsoundPacks();
@@ -68,6 +71,14 @@ public:
     static engine::Json LoadJsonFile(const std::filesystem::path& path);
 
 private:
+    // What became of a fetched file.
+    enum class Landing
+    {
+        Kept,
+        NotFetched, // to be fetched again
+        DoesNotFit
+    };
+
     struct Download
     {
         std::string file;
@@ -83,9 +94,11 @@ private:
     bool HasRoomForDownload();
 
     void UpdateResource(std::size_t index);
-    bool TakeIfFetchedEarlier(const Download& download);
-    bool Take(const Download& download, const TransferResult& result);
-    bool Keep(const Download& download, std::int64_t size);
+    Landing TakeIfFetchedEarlier(const Download& download);
+    Landing Take(const Download& download, const TransferResult& result);
+    Landing Keep(const Download& download, std::int64_t size);
+    bool Write(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t listedSize);
+    void PutOffForRoom(const std::string& fileName);
     void ForgetInstalled(const std::string& fileName);
     void RetryLater(std::size_t index);
     void EndUpdate(bool isComplete);
