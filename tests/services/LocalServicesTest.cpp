@@ -637,6 +637,22 @@ TEST_F(LocalServicesTest, PublishedTablesThatTheGameRefusesGiveWayToTheBuiltInOn
     PublishTables(content, "Data/item_data");
     EXPECT_EQ(buy("mended booster"), 2);
     EXPECT_EQ(life("mended life"), 1);
+
+    // Well formed, but without the prices of a mission's skip, which the game asks for by id.
+    Json prices = Table("consume_data");
+    for (std::size_t row = 0; row < prices.Size(); ++row)
+    {
+        if (prices[row]["id"] == Json("10004"))
+            prices.Edit(row).Set("bucks", 3);
+        if (prices[row]["id"] == Json("10003"))
+            prices.Edit(row).Set("id", "19999");
+    }
+    write("consume_data", Json::Object({{"root", Json::Object({{"consume_data", prices}})}}));
+    PublishTables(content, "Data/item_data Data/consume_data");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(life("life without the skip's row"), lifePrice);
+    EXPECT_EQ(buy("booster without the skip's row"), boosterPrice);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("(Table consume_data has no row with \"id\" 10003"));
 }
 
 TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
