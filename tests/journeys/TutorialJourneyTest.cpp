@@ -6,6 +6,9 @@
 #include "data/tables/ItemType.h"
 #include "driver/BoardSight.h"
 #include "driver/Sight.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
@@ -19,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <set>
 
 using namespace Vantrel;
 using testing::IsEmpty;
@@ -59,6 +63,32 @@ protected:
             return std::hypot(PointOn(tile).x - arrow.x, PointOn(tile).y - arrow.y);
         };
         return distanceTo(first) < distanceTo(second) ? first : second;
+    }
+
+    // The popup's texts, buttons and title ribbon that an image or a text of the step's pages lies over.
+    static std::set<std::string> PartsCoveredByTheStep(std::string_view popup)
+    {
+        SceneManager& scenes = SceneManager::Instance();
+        const engine::NodeRef step = scenes.GetScene(scenes.TopmostSceneName())->RootObject();
+        const engine::NodeRef dimming = step->Require("pan_bg");
+        const engine::NodeRef below = scenes.GetScene(popup)->RootObject();
+        std::vector<engine::NodeRef> pictures;
+        std::vector<engine::NodeRef> parts;
+        for (const engine::NodeRef& node : Sight::VisibleNodes())
+        {
+            if (node->IsWithin(*step) && !node->IsWithin(*dimming) && node->GetComponent<engine::Drawable>())
+                pictures.push_back(node);
+            else if (node->IsWithin(*below) && (node->GetComponent<engine::Label>() ||
+                                                node->GetComponent<engine::Button>() || node->Name() == "ribbon"))
+                parts.push_back(node);
+        }
+
+        std::set<std::string> covered;
+        for (const engine::NodeRef& part : parts)
+            for (const engine::NodeRef& picture : pictures)
+                if (!Sight::WindowRectOf(*part).Intersection(Sight::WindowRectOf(*picture)).IsEmpty())
+                    covered.insert(part->Name() + " under " + picture->Name());
+        return covered;
     }
 
     void RevokeLogin()
@@ -364,6 +394,27 @@ TEST_F(Tutorial, ADeadEndInTheFirstLevelTeachesTheReshuffleAndStartsNoClock)
     const std::int64_t timeLeft = LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds();
     Wait(2);
     EXPECT_EQ(LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds(), timeLeft);
+}
+
+// On every shape of screen, in the language of the longest words, the step's mascot and bubble leave the title, the
+// texts and the buttons of the popup below it in sight.
+TEST_F(Tutorial, TheReshuffleStepLeavesItsPopupReadable)
+{
+    m_options.language = "French";
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}})
+    {
+        SCOPED_TRACE(width);
+        Quit();
+        m_options.screen = {.width = width, .height = height};
+        LaunchAtLevel(0);
+        Record().SetFinish(Step::BaseAndScore);
+        EnterLevel(0);
+        LevelManager::Instance().OnNeedReshuffle();
+        WaitFor("TutorialReshuffleScene");
+        WaitUntil("the hole over the popup's button", [] { return IsVisible("catcher"); });
+        Inspect(fmt::format("reshuffle_step_{}x{}", width, height));
+        EXPECT_THAT(PartsCoveredByTheStep("LevelFreeShuffle"), IsEmpty());
+    }
 }
 
 // A player who once left the first level for the map, and scrolled it, wins that level from there.
