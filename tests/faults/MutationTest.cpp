@@ -230,6 +230,13 @@ private:
         return false;
     }
 
+    // Where the game goes when a reply ends the login; the next visit starts from there.
+    static bool IsBackAtTheTitle()
+    {
+        const std::string screen = SceneManager::Instance().CurrentSceneName();
+        return screen == "SplashScene" || screen == "StartScene";
+    }
+
     // --- Visits
 
     void PayAVisit()
@@ -275,6 +282,8 @@ private:
         if (!Drive().WaitUntil(isPlaying, kPatience))
             return;
         MatchUntilStopped();
+        if (IsBackAtTheTitle())
+            return;
         for (int second = 0; second < 10 && TopScene() != "LevelWinScene"; ++second, Wait(1))
             RunErrand({"btn_ok"});
         Settle();
@@ -289,6 +298,8 @@ private:
             SceneManager::Instance().ChangeToScene(
                 "LevelScene", {{"level", kSmallLevel}, {"replay", m_saboteur.DamageReplay(m_replay)}});
             Wait(4);
+            if (IsBackAtTheTitle())
+                return;
             SceneManager::Instance().ClearAllPushedScenes();
             SceneManager::Instance().BackToScene("MainScene");
         }

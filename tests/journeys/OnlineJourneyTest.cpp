@@ -4,6 +4,7 @@
 #include "data/records/PlayerAchievements.h"
 #include "data/records/PlayerAnalyticsInfo.h"
 #include "data/records/PlayerBaseInfo.h"
+#include "data/records/PlayerItems.h"
 #include "data/records/PlayerLevelInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/PrefStoreManager.h"
@@ -331,6 +332,49 @@ TEST_F(OnlineJourney, LoginEndedInTheMiddleOfALevelLeavesNothingOfItBehind)
     PlayAsNewPlayer();
     WinLevel();
     EXPECT_EQ(LevelUnlocked(), 1);
+}
+
+// What the level had saved before the login ended (the life it took, the play it counted, the booster used in it) is
+// neither lost nor given back, by the logout, by a stop just after it or by the next login.
+TEST_F(OnlineJourney, LoginEndedInTheMiddleOfALevelKeepsWhatItHadSaved)
+{
+    constexpr int kLevel = 3;
+    ToTitle();
+    BecomeGuestAtLevel(kLevel);
+    for (int step = 1; step <= static_cast<int>(TutorialInfo::TutorialStep::Reshuffle); ++step)
+        CurrentAccount().mTutorialInfo().SetFinish(static_cast<TutorialInfo::TutorialStep>(step));
+    CurrentAccount().mTutorialInfo().SetUnlock(TutorialInfo::UnlockType::Highlight);
+    CurrentAccount().mPlayerItems().SetItemCount(ItemType::ShowBlockedTiles, 3);
+    CurrentAccount().Save(SaveMask::All);
+    EnterLevel(kLevel);
+    MatchPairs(2);
+    Tap("btn_show_block");
+
+    const auto saved = [] {
+        const LocalAccount& account = CurrentAccount();
+        Json levels = Json::Array();
+        for (int level = 0; level <= kLevel; ++level)
+            levels.Add(Json::Array(
+                {account.mPlayerLevelInfo().BestScore(level), account.mPlayerLevelInfo().GetLevelCount(level)}));
+        return Json::Object({{"lives", account.mPlayerBaseInfo().Lives()},
+                             {"coins", account.mPlayerBaseInfo().Coins()},
+                             {"highlights", account.mPlayerItems().GetItemCount(ItemType::ShowBlockedTiles)},
+                             {"unlocked", account.mPlayerLevelInfo().LevelUnlocked()},
+                             {"levels", levels}})
+            .Dump();
+    };
+    const std::string beforeLogout = saved();
+    ASSERT_EQ(ItemCount(ItemType::ShowBlockedTiles), 2);
+
+    m_wire.AnswerPacked("getInviteInfo", R"({"error":6007})");
+    HttpClient::GetInviteInfo({}, {}, false);
+    WaitFor("StartScene");
+    EXPECT_EQ(saved(), beforeLogout);
+    Restart(Stop::Kill);
+    WaitFor("StartScene");
+    EXPECT_EQ(saved(), beforeLogout);
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(saved(), beforeLogout);
 }
 
 TEST_F(OnlineJourney, CoinActionsWaitForALogin)

@@ -6,6 +6,9 @@
 #include "data/tables/ItemType.h"
 #include "driver/BoardSight.h"
 #include "driver/Sight.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "framework/events/Events.h"
 #include "framework/scenes/SceneManager.h"
@@ -14,11 +17,13 @@
 #include "online/server/HttpClient.h"
 #include "support/EventCounter.h"
 #include "support/MapJourney.h"
+#include "support/MissionSetup.h"
 #include "support/ScriptedServers.h"
 
 #include <fmt/format.h>
 
 #include <functional>
+#include <set>
 
 using namespace Vantrel;
 using testing::IsEmpty;
@@ -59,6 +64,40 @@ protected:
             return std::hypot(PointOn(tile).x - arrow.x, PointOn(tile).y - arrow.y);
         };
         return distanceTo(first) < distanceTo(second) ? first : second;
+    }
+
+    // What an image or a text of the step's pages lies over, of what a player must read on the popup below it: its
+    // titles, what the step lights up, and the parts named.
+    static std::set<std::string> PartsCoveredByTheStep(std::string_view popup, const std::set<std::string>& named = {})
+    {
+        SceneManager& scenes = SceneManager::Instance();
+        const engine::NodeRef step = scenes.GetScene(scenes.TopmostSceneName())->RootObject();
+        const engine::NodeRef dimming = step->Require("pan_bg");
+        const engine::NodeRef below = scenes.GetScene(popup)->RootObject();
+        const std::vector<engine::NodeRef> dimPanels = Sight::VisibleNodes("dim_panel");
+        const auto isLit = [&](const engine::Node& node) {
+            return std::ranges::none_of(dimPanels, [&](const engine::NodeRef& panel) {
+                return Sight::WindowRectOf(*panel).Contains(Sight::WindowRectOf(node).Centre());
+            });
+        };
+        std::vector<engine::NodeRef> pictures;
+        std::vector<engine::NodeRef> parts;
+        for (const engine::NodeRef& node : Sight::VisibleNodes())
+        {
+            if (node->IsWithin(*step) && !node->IsWithin(*dimming) && node->GetComponent<engine::Drawable>())
+                pictures.push_back(node);
+            else if (node->IsWithin(*below) &&
+                     (node->Name() == "ribbon" || named.contains(node->Name()) ||
+                      ((node->GetComponent<engine::Label>() || node->GetComponent<engine::Button>()) && isLit(*node))))
+                parts.push_back(node);
+        }
+
+        std::set<std::string> covered;
+        for (const engine::NodeRef& part : parts)
+            for (const engine::NodeRef& picture : pictures)
+                if (!Sight::WindowRectOf(*part).Intersection(Sight::WindowRectOf(*picture)).IsEmpty())
+                    covered.insert(part->Name() + " under " + picture->Name());
+        return covered;
     }
 
     void RevokeLogin()
@@ -364,6 +403,110 @@ TEST_F(Tutorial, ADeadEndInTheFirstLevelTeachesTheReshuffleAndStartsNoClock)
     const std::int64_t timeLeft = LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds();
     Wait(2);
     EXPECT_EQ(LevelManager::Instance().PlayTimer()->GetRemainingMilliseconds(), timeLeft);
+}
+
+// On every shape of screen, in the language of the longest words, the step's mascot and bubble leave the title, the
+// words and the button of the popup below it in sight.
+TEST_F(Tutorial, TheReshuffleStepLeavesItsPopupReadable)
+{
+    m_options.language = "French";
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}})
+    {
+        SCOPED_TRACE(width);
+        Quit();
+        m_options.screen = {.width = width, .height = height};
+        LaunchAtLevel(0);
+        Record().SetFinish(Step::BaseAndScore);
+        EnterLevel(0);
+        LevelManager::Instance().OnNeedReshuffle();
+        WaitFor("TutorialReshuffleScene");
+        WaitUntil("the hole over the popup's button", [] { return IsVisible("catcher"); });
+        Inspect(fmt::format("reshuffle_step_{}x{}", width, height));
+        EXPECT_THAT(PartsCoveredByTheStep("LevelFreeShuffle", {"str_free_reshuffle_info"}), IsEmpty());
+    }
+}
+
+// The same for the steps of the missions and the shop, of which some open their popups themselves.
+TEST_F(Tutorial, StepsOverPopupsLeaveTheirTitlesAndWhatTheyShowInSight)
+{
+    constexpr int kLevel = 29;
+    const auto scenes = []() -> SceneManager& { return SceneManager::Instance(); };
+    const auto inside = [&](std::string_view screen, std::string_view name) {
+        return scenes().GetScene(screen)->RootObject()->Require(name);
+    };
+    int views = 0;
+    const auto expectInSight = [&](std::string_view popup, const std::set<std::string>& named = {}) {
+        Wait(1);
+        Inspect(fmt::format("over_popup_{}_{}_{}", m_options.screen.width, ++views, scenes().TopmostSceneName()));
+        EXPECT_THAT(PartsCoveredByTheStep(popup, named), IsEmpty()) << scenes().TopmostSceneName();
+    };
+    const auto closeAll = [&] {
+        scenes().RemoveTopmostScene(scenes().TopmostSceneName());
+        Wait(1);
+        scenes().ClearAllPushedScenes();
+        Wait(1);
+    };
+
+    const struct
+    {
+        std::string_view popup;
+        std::string_view step;
+        std::vector<std::pair<std::string, std::string_view>> nodes;
+        std::set<std::string> named;
+    } overPopups[] = {{"ChooseLevelScene",
+                       "MissionTutorialClockTileSelectScene",
+                       {{"sceneNode1", "border_btn_play"}, {"sceneNode2", "border_clock_tiles"}}},
+                      {"ChooseLevelScene",
+                       "MissionTutorialStarTileSelectScene",
+                       {{"sceneNode1", "border_btn_play"}, {"sceneNode2", "border_star_tiles"}}},
+                      {"LevelLoseScene", "MissionTutorialNewMissionScene", {{"sceneNode", "border_mission"}}},
+                      {"LevelLoseScene", "MissionTutorialMissionProgressScene", {{"sceneNode", "border_mission"}}},
+                      {"MissionCompleteScene",
+                       "MissionTutorialMissionCompleteScene",
+                       {{"sceneNode", "border_mission_complete"}},
+                       {"btn_publish"}}};
+    m_options.language = "French";
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}})
+    {
+        SCOPED_TRACE(width);
+        Quit();
+        m_options.screen = {.width = width, .height = height};
+        LaunchOnMap(kLevel);
+        CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
+        for (const auto& [popup, step, nodes, named] : overPopups)
+        {
+            scenes().PushScene(popup,
+                               {{"level", kLevel - 1}, {"missionInfo", engine::Handle<MissionInfo>(&MissionSlot(2))}});
+            WaitFor(popup);
+            SceneData data{{"callback", engine::Action([] {})}};
+            for (const auto& [key, name] : nodes)
+                data.Set({key, inside(popup, name)});
+            scenes().AddTopmostScene(step, data);
+            WaitFor(step);
+            expectInSight(popup, named);
+            closeAll();
+        }
+
+        const SceneData onTheMap{{"sceneNode", inside("MainScene", "border_mission")}};
+        scenes().AddTopmostScene("MissionTutorialMissionDetailScene", onTheMap);
+        Tap("catcher");
+        expectInSight("MissionScene");
+        Tap("btn_got_it");
+        expectInSight("MissionScene");
+        closeAll();
+
+        scenes().AddTopmostScene("MissionTutorialMissionSkipScene", onTheMap);
+        Tap("catcher");
+        expectInSight("MissionScene");
+        Drive().Tap(Sight::WindowRectOf(*inside("MissionScene", "border_plus_button")).Centre());
+        expectInSight("MissionScene");
+        closeAll();
+
+        scenes().AddTopmostScene("TutrorialShopAndNewTile");
+        Tap("catcher");
+        expectInSight("ShopScene");
+        closeAll();
+    }
 }
 
 // A player who once left the first level for the map, and scrolled it, wins that level from there.

@@ -64,14 +64,22 @@ std::optional<std::pair<int, int>> LevelJourney::FreePair()
     return first ? std::optional(std::pair(first->Index, second->Index)) : std::nullopt;
 }
 
+// The game may leave the board between two taps, as it does when a reply ends the login.
 bool LevelJourney::MatchOnePair()
 {
-    const std::int64_t pairsLeft = TheBoard().GetLeftPairCount();
-    if (const Tile* flagged = TheBoard().MagicFlagTile(); flagged && flagged->IsInFreeList)
+    const engine::Handle<Level> board = LevelManager::Instance().CurrentLevel();
+    if (!board)
+        return false;
+    const std::int64_t pairsLeft = board->GetLeftPairCount();
+    if (const Tile* flagged = board->MagicFlagTile(); flagged && flagged->IsInFreeList)
         TapTile(flagged->Index);
     else if (const auto pair = FreePair())
-        TapPair(pair->first, pair->second);
-    return TheBoard().GetLeftPairCount() < pairsLeft;
+    {
+        TapTile(pair->first);
+        if (board)
+            TapTile(pair->second);
+    }
+    return board && board->GetLeftPairCount() < pairsLeft;
 }
 
 void LevelJourney::MatchPairs(int count)

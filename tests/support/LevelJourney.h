@@ -32,12 +32,12 @@ protected:
     // The board indices of the free pair that lies highest.
     static std::optional<std::pair<int, int>> FreePair();
 
-    // Takes that many pairs, or fewer when the board is cleared or has no move left. When it needs a reshuffle it gets
-    // one for free, without the popup.
+    // Takes that many pairs, or fewer when the board is cleared, has no move left or has gone. When it needs a
+    // reshuffle it gets one for free, without the popup.
     void MatchPairs(int count);
     // Takes every pair; the level-complete popup is yet to come.
     void ClearBoard();
-    // Takes pairs until a popup stops the play or the board is empty.
+    // Takes pairs until a popup stops the play, the board is empty or the game has left it.
     void MatchUntilStopped();
 
 private:
