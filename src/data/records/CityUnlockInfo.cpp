@@ -212,6 +212,12 @@ DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int
     return std::min(NextCityUnlockTime(), serverOpening);
 }
 
+bool CityUnlockInfo::MoveTimesBy(engine::TimeSpan change)
+{
+    SetNextCityUnlockTime(NextCityUnlockTime() + change);
+    return true;
+}
+
 bool CityUnlockInfo::LimitTimesTo(DateTime now)
 {
     const int frontier = m_levels.LevelUnlocked();

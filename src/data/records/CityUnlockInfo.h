@@ -49,6 +49,7 @@ public:
 
     engine::Json ToJson() const;
 
+    bool MoveTimesBy(engine::TimeSpan change) override;
     // A gate at which the player waits opens at the latest when its own wait, begun now, would end.
     bool LimitTimesTo(engine::DateTime now) override;
 
