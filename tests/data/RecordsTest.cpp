@@ -238,10 +238,11 @@ TEST_F(RecordsTest, StoredTimesKeepTheirMomentsWhenTheZoneOrItsSummerTimeChanges
             Wait(later);
             if (isRunning)
             {
-                // As every frame does.
+                // As every frame does; then a save of one record alone, as a level's start makes.
                 CurrentAccount().LimitTimesToClock();
                 expectMoments();
                 EXPECT_EQ(PlayerData::Instance().mFriendGiftInfo().IsGiftable("bo"), !isSameDay);
+                CurrentAccount().Save(SaveMask::PlayerBaseInfo);
             }
             Restart();
             expectMoments();
