@@ -186,9 +186,9 @@ TEST_F(RecordsTest, StoredTimesKeepTheirMomentsWhenTheZoneOrItsSummerTimeChanges
         double later;
         bool isSameDay;
     } cases[] = {
-        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 40 * kMinute, true},  // 15:40 on 1 March there
-        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 18 * kHour, false},   // 09:00 on 2 March there
-        {"America/Los_Angeles", {2026, 3, 2, 20}, "Asia/Tokyo", 1 * kHour, true},    // 14:00 on 3 March there
+        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 40 * kMinute, true}, // 15:40 on 1 March there
+        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 18 * kHour, false},  // 09:00 on 2 March there
+        {"America/Los_Angeles", {2026, 3, 2, 20}, "Asia/Tokyo", 1 * kHour, true},   // 14:00 on 3 March there
         {"America/Los_Angeles", {2026, 11, 1, 0, 50}, "America/Los_Angeles", 75 * kMinute, true}, // the clock went back
         {"America/Los_Angeles", {2026, 11, 1, 0, 30}, "America/Los_Angeles", 10 * kHour, true},
         {"Europe/Berlin", {2026, 3, 29, 1, 50}, "Europe/Berlin", 20 * kMinute, true}, // the clock went forward

@@ -508,7 +508,8 @@ TEST_F(WorldMap, TheLayoutFollowsTheScreensShape)
 }
 
 // The device's zone changes, with a flight or the summer time, and the game stops once it has seen the change: by a
-// close or, when the parameter is true, a kill. The waits and the day of the wheel keep to the moments that they were given.
+// close or, when the parameter is true, a kill. The waits and the day of the wheel keep to the moments that they were
+// given.
 class ZoneChanges : public WorldMap, public testing::WithParamInterface<bool>
 {
 protected:
@@ -523,11 +524,21 @@ protected:
         DismissPopups();
     }
 
-    void ComeBack()
+    // Returns the popups that it closed.
+    std::vector<std::string> ComeBack()
     {
         Restart(GetParam() ? Stop::Kill : Stop::Close);
         PressPlay();
-        DismissPopups();
+        return DismissPopups();
+    }
+
+    void ReturnFromTheBackground(std::optional<DeviceZone>& zone, const char* name, double seconds)
+    {
+        Do("background");
+        zone.emplace(name);
+        Drive().Skip(seconds);
+        Do("foreground");
+        Wait(0.5f);
     }
 
     void SpinTheWheel()
@@ -606,6 +617,22 @@ TEST_P(ZoneChanges, WestwardTheWheelComesWithTheLocalDay)
     EXPECT_TRUE(CanTap("btn_roulette"));
 }
 
+// The game is in the background on the flight from Tokyo at 08:00 on 2 March to Los Angeles, where it is 09:00 on 2
+// March on the return: a new day, whose wheel opens once.
+TEST_P(ZoneChanges, AFlightWhileAwayOpensTheNewDaysWheelOnce)
+{
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    m_options.clock = engine::DateTime(2026, 3, 2, 8);
+    LaunchOnMap(5);
+    ReturnFromTheBackground(zone, "America/Los_Angeles", 18 * 3600);
+    EXPECT_THAT(DismissPopups(), testing::Contains("MiniGameScene"));
+
+    ReturnFromTheBackground(zone, "America/Los_Angeles", 60);
+    EXPECT_THAT(DismissPopups(), IsEmpty());
+    EXPECT_THAT(ComeBack(), IsEmpty());
+    EXPECT_TRUE(CanTap("btn_roulette"));
+}
+
 // Los Angeles at 20:00 on 2 March: a spin, and every life spent. A minute later in Tokyo, 13:01 on 3 March there, the
 // lives come back on time, and the day's spin has been had.
 TEST_P(ZoneChanges, EastwardTheLivesComeBackOnTimeAndTheDaysSpinCounts)
@@ -662,6 +689,5 @@ TEST_P(ZoneChanges, TheBeginningOfSummerTimeGivesNoHourAway)
     ComeBack();
     ExpectLives("4", "09:5");
 }
-
 
 } // namespace

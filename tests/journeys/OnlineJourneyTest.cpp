@@ -36,6 +36,7 @@
 #include "sdk/local/Stage.h"
 #include "social/lives/AskForLifeScene.h"
 #include "support/DataUpdate.h"
+#include "support/DeviceZone.h"
 #include "support/LevelJourney.h"
 #include "support/PlayerSetup.h"
 #include "support/ScriptedServers.h"
@@ -1073,6 +1074,18 @@ TEST_F(OnlineJourney, ReturnFromTheBackgroundRefreshesOncePerCooldown)
     EXPECT_TRUE(MainScenePopupStateMachine::Instance().IsLogout());
     ToTitle();
     EXPECT_EQ(Coins(), 321);
+}
+
+// The cooldown is a length of time, which a flight west while the game is away does not lengthen.
+TEST_F(OnlineJourney, AFlightWhileAwayLeavesTheRefreshsCooldownAsItWas)
+{
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    ToTitle();
+    const float cooldown = kHour * static_cast<float>(DataMgr::Instance().GameConfig().loginCooldownHour);
+    Do("background");
+    zone.emplace("America/Los_Angeles");
+    ReturnAfter(cooldown + 60);
+    EXPECT_EQ(m_wire.Count("refreshPlayerInfo"), 1);
 }
 
 // A merge that unlocks levels can also unlock the missions, which the game must not draw again after a stop.

@@ -81,8 +81,7 @@ struct LocalAccount::Records
 
 LocalAccount::LocalAccount()
     : m_records(std::make_unique<Records>(*this)), m_timesOffset(engine::Clock::Instance().UtcOffset())
-{
-}
+{}
 
 LocalAccount::~LocalAccount() = default;
 
