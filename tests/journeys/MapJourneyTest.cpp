@@ -515,6 +515,14 @@ class ZoneChanges : public WorldMap, public testing::WithParamInterface<bool>
 protected:
     static PlayerBaseInfo& Player() { return CurrentAccount().mPlayerBaseInfo(); }
 
+    // A player on the map at level 5, in that zone at that local time.
+    void BeginIn(std::optional<DeviceZone>& zone, const char* name, engine::DateTime local)
+    {
+        zone.emplace(name);
+        m_options.clock = local;
+        LaunchOnMap(5);
+    }
+
     void LaunchOnMapIn(std::optional<DeviceZone>& zone, const char* name, engine::DateTime local)
     {
         zone.emplace(name);
@@ -600,9 +608,8 @@ TEST_P(ZoneChanges, WestwardFullLivesStayFull)
 // new day there, with its wheel.
 TEST_P(ZoneChanges, WestwardTheWheelComesWithTheLocalDay)
 {
-    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
-    m_options.clock = engine::DateTime(2026, 3, 2, 8);
-    LaunchOnMap(5);
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 2, 8));
     SpinTheWheel();
     EXPECT_FALSE(IsVisible("btn_roulette"));
     Quit();
@@ -621,9 +628,8 @@ TEST_P(ZoneChanges, WestwardTheWheelComesWithTheLocalDay)
 // March on the return: a new day, whose wheel opens once.
 TEST_P(ZoneChanges, AFlightWhileAwayOpensTheNewDaysWheelOnce)
 {
-    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
-    m_options.clock = engine::DateTime(2026, 3, 2, 8);
-    LaunchOnMap(5);
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 2, 8));
     ReturnFromTheBackground(zone, "America/Los_Angeles", 18 * 3600);
     EXPECT_THAT(DismissPopups(), testing::Contains("MiniGameScene"));
 
@@ -637,9 +643,8 @@ TEST_P(ZoneChanges, AFlightWhileAwayOpensTheNewDaysWheelOnce)
 // lives come back on time, and the day's spin has been had.
 TEST_P(ZoneChanges, EastwardTheLivesComeBackOnTimeAndTheDaysSpinCounts)
 {
-    std::optional<DeviceZone> zone(std::in_place, "America/Los_Angeles");
-    m_options.clock = engine::DateTime(2026, 3, 2, 20);
-    LaunchOnMap(5);
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "America/Los_Angeles", engine::DateTime(2026, 3, 2, 20));
     SpinTheWheel();
     SpendLives(5);
     ExpectLives("0", "29:5");
@@ -658,9 +663,8 @@ TEST_P(ZoneChanges, EastwardTheLivesComeBackOnTimeAndTheDaysSpinCounts)
 // Los Angeles on 1 November 2026, when the clocks go back from 02:00 to 01:00 while the game runs.
 TEST_P(ZoneChanges, TheEndOfSummerTimeTakesNoLifeBack)
 {
-    std::optional<DeviceZone> zone(std::in_place, "America/Los_Angeles");
-    m_options.clock = engine::DateTime(2026, 11, 1, 0, 50);
-    LaunchOnMap(5);
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "America/Los_Angeles", engine::DateTime(2026, 11, 1, 0, 50));
     SpendLives(1);
     ExpectLives("4", "29:5");
     Drive().Skip(35 * 60);
@@ -679,9 +683,8 @@ TEST_P(ZoneChanges, TheEndOfSummerTimeTakesNoLifeBack)
 // Berlin on 29 March 2026, when the clocks go forward from 02:00 to 03:00 while the game runs.
 TEST_P(ZoneChanges, TheBeginningOfSummerTimeGivesNoHourAway)
 {
-    std::optional<DeviceZone> zone(std::in_place, "Europe/Berlin");
-    m_options.clock = engine::DateTime(2026, 3, 29, 1, 50);
-    LaunchOnMap(5);
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Europe/Berlin", engine::DateTime(2026, 3, 29, 1, 50));
     SpendLives(1);
     Drive().Skip(20 * 60);
     ASSERT_EQ(engine::Clock::Instance().UtcOffset().TotalHours(), 2);
