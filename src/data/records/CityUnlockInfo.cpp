@@ -10,6 +10,7 @@
 #include "framework/events/Events.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using engine::Clock;
 using engine::DateTime;
@@ -24,6 +25,8 @@ constexpr std::string_view kCityUnlocked = "CityUnlocked";
 constexpr std::string_view kNextCityUnlockTime = "NextCityUnlockTime";
 // Absent from the saves of older versions, whose tickets the next login reports all the same.
 constexpr std::string_view kUnreportedFriendMap = "UnreportedFriendMap";
+// In seconds; absent from older saves, whose times had never moved with the zone.
+constexpr std::string_view kUnsentZoneChange = "UnsentZoneChange";
 
 // True when the ticket counts: its sender is new, and the city still needs one.
 bool AddTicket(std::vector<std::string>& senders, const std::string& facebookId)
@@ -209,12 +212,14 @@ DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int
         return NextCityUnlockTime();
     if (isWaitingThere && !isWaitingHere)
         return serverOpening;
-    return std::min(NextCityUnlockTime(), serverOpening);
+    // The server's copy may be this device's own, sent before a flight or a change of summer time.
+    return std::min(NextCityUnlockTime(), serverOpening + m_unsentZoneChange);
 }
 
 bool CityUnlockInfo::MoveTimesBy(engine::TimeSpan change)
 {
     SetNextCityUnlockTime(NextCityUnlockTime() + change);
+    m_unsentZoneChange = m_unsentZoneChange + change;
     return true;
 }
 
@@ -237,9 +242,11 @@ bool CityUnlockInfo::LimitTimesTo(DateTime now)
 
 void CityUnlockInfo::Save(const std::string& uidString) const
 {
-    const Json saved = Json::Object({{"SecretJson", m_secretJson.ToJson()},
-                                     {"UnlockFriendMap", TicketsToJson(m_unlockFriendMap)},
-                                     {std::string(kUnreportedFriendMap), TicketsToJson(m_unreportedFriendMap)}});
+    const Json saved = Json::Object(
+        {{"SecretJson", m_secretJson.ToJson()},
+         {"UnlockFriendMap", TicketsToJson(m_unlockFriendMap)},
+         {std::string(kUnreportedFriendMap), TicketsToJson(m_unreportedFriendMap)},
+         {std::string(kUnsentZoneChange), m_unsentZoneChange.Ticks() / engine::TimeSpan::kTicksPerSecond}});
     PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
 }
 
@@ -250,6 +257,10 @@ void CityUnlockInfo::Load(const std::string& uidString)
         const Json* unreportedMap = saved.Find(kUnreportedFriendMap);
         Tickets unreported = unreportedMap ? TicketsFromJson(*unreportedMap) : Tickets();
         std::erase_if(unreported, [](const auto& entry) { return entry.second.empty(); });
+        const std::optional<std::int64_t> zoneChange = JsonReaders::OptionalLong(saved, kUnsentZoneChange);
+        // More than any flight and change of summer time together.
+        if (zoneChange && std::abs(*zoneChange) > 48 * 3600)
+            throw engine::JsonError("the zone cannot have moved that far");
 
         SecretJson fields = m_secretJson.OverlaidWith(saved["SecretJson"]);
         JsonReaders::RequirePlausible({fields[kCityUnlocked]});
@@ -257,5 +268,6 @@ void CityUnlockInfo::Load(const std::string& uidString)
         m_secretJson = std::move(fields);
         m_unlockFriendMap = std::move(tickets);
         m_unreportedFriendMap = std::move(unreported);
+        m_unsentZoneChange = engine::TimeSpan(zoneChange.value_or(0) * engine::TimeSpan::kTicksPerSecond);
     });
 }
