@@ -151,7 +151,11 @@ void CityUnlockInfo::UpdateCityUnlock(int level)
         return;
 
     if (const CityRow& city = tables.City(nextCity); city.needUnlock)
+    {
+        // No copy of this wait has been sent yet.
         SetNextCityUnlockTime(Clock::Instance().Now().AddHours(city.unlockHour));
+        m_unsentZoneChange = engine::TimeSpan();
+    }
     else
         SetCityUnlocked(CityUnlocked() + 1);
 }
