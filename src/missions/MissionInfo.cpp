@@ -176,6 +176,12 @@ void MissionInfo::OnCooldownTick()
     m_account.Save(SaveMask::PlayerMissionInfo);
 }
 
+void MissionInfo::MoveTimesBy(TimeSpan change)
+{
+    SetCooldownFinishTime(CooldownFinishTime() + change);
+    SetCreateTime(CreateTime() + change);
+}
+
 bool MissionInfo::LimitTimesTo(DateTime now)
 {
     if (mMissionState() != MissionState::Cooldown || CooldownFinishTime() <= now + CooldownLength())

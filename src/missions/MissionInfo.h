@@ -82,6 +82,7 @@ public:
     // Minutes since the mission was drawn.
     double GetStateTime() const;
 
+    void MoveTimesBy(engine::TimeSpan change);
     // A cooldown ends at the latest when one begun now would end. True when its end has moved.
     bool LimitTimesTo(engine::DateTime now);
 

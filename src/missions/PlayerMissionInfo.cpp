@@ -136,6 +136,13 @@ void PlayerMissionInfo::StopListening()
         slot->ClearEventListener();
 }
 
+bool PlayerMissionInfo::MoveTimesBy(engine::TimeSpan change)
+{
+    for (const auto& slot : m_missionInfos)
+        slot->MoveTimesBy(change);
+    return !m_missionInfos.empty();
+}
+
 bool PlayerMissionInfo::LimitTimesTo(engine::DateTime now)
 {
     bool hasMoved = false;

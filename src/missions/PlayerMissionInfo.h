@@ -48,6 +48,7 @@ public:
     // For an account that is no longer the current one.
     void StopListening();
 
+    bool MoveTimesBy(engine::TimeSpan change) override;
     bool LimitTimesTo(engine::DateTime now) override;
 
     void Save(const std::string& uidString) const override;

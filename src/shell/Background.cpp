@@ -115,13 +115,15 @@ void Game::GoToBackground()
 
 void Game::ReturnFromBackground()
 {
+    // Before the prompts below read the times and stamp new ones: the device may have flown meanwhile.
+    KeepTimesToClock();
     FacebookManager::Instance().ActivateApp();
     LocalNotificationManager::Instance().CleanAllLocalPush();
     ResumeMainScreenPopups();
 
     // The splash screen runs the start itself, also when a logout has led back to it.
     const bool isStartingUp = !m_isStart || SceneManager::Instance().CurrentSceneName() == "SplashScene";
-    if (isStartingUp || m_nextLoginTime > Now() || !HttpClient::IsReachable())
+    if (isStartingUp || m_nextLoginTime > engine::Clock::Instance().UtcNow() || !HttpClient::IsReachable())
         return;
 
     // The refresh would end by taking away the waiting screen of something that is still under way.
@@ -135,5 +137,5 @@ void Game::ReturnFromBackground()
 
 void Game::PutOffNextLogin()
 {
-    m_nextLoginTime = Now().AddHours(DataMgr::Instance().GameConfig().loginCooldownHour);
+    m_nextLoginTime = engine::Clock::Instance().UtcNow().AddHours(DataMgr::Instance().GameConfig().loginCooldownHour);
 }

@@ -55,9 +55,15 @@ void Game::OnFrame()
     if (engine::Device::Instance().GetPlatform() == engine::Platform::Android &&
         engine::Input::Instance().BackKeyWentUp())
         engine::Application::Quit();
-    // The device's clock can be set back at any moment, and every countdown below compares with it.
+    KeepTimesToClock();
+    EventSystem::Instance().TriggerEvent(Events::UpdateCountdown);
+}
+
+void Game::KeepTimesToClock()
+{
+    // The device's clock can be set back, and its zone or summer time change, at any moment; every countdown and
+    // every daily prompt compares with it.
     if (const PrefStoreManager* store = engine::Services::Find<PrefStoreManager>();
         store && DataMgr::Instance().IsLoad())
         store->DefaultAccount().LimitTimesToClock();
-    EventSystem::Instance().TriggerEvent(Events::UpdateCountdown);
 }

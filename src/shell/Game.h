@@ -31,7 +31,7 @@ public:
     const engine::NodeRef& TopmostCanvasObject() const { return m_topmostCanvasObject; }
     const engine::NodeRef& MainCamera() const { return m_mainCamera; }
 
-    // A return from the background logs in again only from this time on.
+    // A return from the background logs in again only from this moment on, in UTC.
     engine::DateTime NextLoginTime() const { return m_nextLoginTime; }
     void SetNextLoginTime(engine::DateTime time) { m_nextLoginTime = time; }
     // Starts the cooldown that the game settings give.
@@ -46,6 +46,7 @@ public:
     void OnFocusChange(bool hasFocus) override;
 
 private:
+    static void KeepTimesToClock();
     void GoToBackground();
     void ReturnFromBackground();
 

@@ -2,6 +2,7 @@
 #include "data/records/AccountBaseInfo.h"
 #include "data/records/CityUnlockInfo.h"
 #include "data/records/ConsumeInfo.h"
+#include "data/records/FriendLevelInfo.h"
 #include "data/records/FriendReports.h"
 #include "data/records/MissionTutorialInfo.h"
 #include "data/records/PlayerAchievements.h"
@@ -162,6 +163,93 @@ TEST_F(RecordsTest, TimesAheadOfTheClockComeBackToTheLongestWaitOfTheirRule)
     expectTimes(corrected);
     Wait(20 * kMinute + 1);
     EXPECT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 1);
+}
+
+// A time that the account keeps names a moment. A flight, or the summer time's beginning or end, moves no wait, and
+// a day is the local day of that moment in the zone in force: both in the run that meets the change and in the runs
+// after it, and after a start in the new zone.
+TEST_F(RecordsTest, StoredTimesKeepTheirMomentsWhenTheZoneOrItsSummerTimeChanges)
+{
+    const int gate = 2;
+    const double gateWait = DataMgr::Instance().City(gate).unlockHour * kHour;
+    const double cooldown = DataMgr::Instance().GameConfig().missionCoolDownTime.at(1);
+    ReachLevel(FirstLevelOf(gate) - 1);
+    levels.UpdateLevel(levels.LevelUnlocked(), 100, DataMgr::Instance().PairsCount(levels.LevelUnlocked()));
+    account.mPlayerMissionInfo().Slot(1).ChangeState(MissionInfo::MissionState::Cooldown);
+    account.Save(SaveMask::All);
+
+    const struct
+    {
+        const char* from;
+        engine::DateTime start;
+        const char* to;
+        double later;
+        bool isSameDay;
+    } cases[] = {
+        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 40 * kMinute, true}, // 15:40 on 1 March there
+        {"Asia/Tokyo", {2026, 3, 2, 8}, "America/Los_Angeles", 18 * kHour, false},  // 09:00 on 2 March there
+        {"America/Los_Angeles", {2026, 3, 2, 20}, "Asia/Tokyo", 1 * kHour, true},   // 14:00 on 3 March there
+        {"America/Los_Angeles", {2026, 11, 1, 0, 50}, "America/Los_Angeles", 75 * kMinute, true}, // the clock went back
+        {"America/Los_Angeles", {2026, 11, 1, 0, 30}, "America/Los_Angeles", 10 * kHour, true},
+        {"Europe/Berlin", {2026, 3, 29, 1, 50}, "Europe/Berlin", 20 * kMinute, true}, // the clock went forward
+        {"Europe/Berlin", {2026, 3, 28, 23, 30}, "Europe/Berlin", 10 * kHour, false},
+    };
+    std::optional<DeviceZone> zone;
+    for (const bool isRunning : {true, false})
+    {
+        for (const auto& [from, start, to, later, isSameDay] : cases)
+        {
+            SCOPED_TRACE(testing::Message() << from << " " << start.ToString() << " to " << to << " " << later / kMinute
+                                            << " minutes later" << (isRunning ? ", in the run" : ", at a start"));
+            zone.emplace(from);
+            engine::Clock::Instance().SetZone(engine::Clock::ZoneRule());
+            engine::Clock::Instance().Simulate(start);
+            LocalAccount& played = CurrentAccount();
+            played.LimitTimesToClock();
+            PlayerBaseInfo& lives = played.mPlayerBaseInfo();
+            lives.SetLifeFullTime(Now());
+            lives.DecreaseLife();
+            lives.SetLastMiniGameTime(Now());
+            lives.SetLastShowMiniGameTime(Now());
+            lives.SetLastShowSendSecondTime(Now());
+            lives.SetLastFacebookConnectTime(Now());
+            played.mRechargeActivityInfo().SetLastPopupActivityTime(Now());
+            played.mCityUnlockInfo().SetNextCityUnlockTime(Now().AddSeconds(gateWait));
+            played.mPlayerMissionInfo().Slot(1).SetCooldownFinishTime(Now().AddSeconds(cooldown));
+            played.mFriendLevelInfo().Unanswered().AddGifts({"ann"});
+            played.Save(SaveMask::All);
+            PlayerData::Instance().mFriendGiftInfo().SetSendTime("bo");
+
+            const auto expectMoments = [&] {
+                const LocalAccount& current = CurrentAccount();
+                const PlayerBaseInfo& kept = current.mPlayerBaseInfo();
+                const auto since = [](engine::DateTime time) { return (Now() - time).TotalSeconds(); };
+                EXPECT_EQ(since(kept.LifeFullTime()), later - PlayerBaseInfo::kMinutesPerLife * kMinute);
+                for (const engine::DateTime shown :
+                     {kept.LastMiniGameTime(), kept.LastShowMiniGameTime(), kept.LastShowSendSecondTime(),
+                      kept.LastFacebookConnectTime(), current.mRechargeActivityInfo().LastPopupActivityTime()})
+                    EXPECT_EQ(since(shown), later);
+                EXPECT_EQ(since(current.mCityUnlockInfo().NextCityUnlockTime()), later - gateWait);
+                EXPECT_EQ(since(current.mPlayerMissionInfo().Slot(1).CooldownFinishTime()), later - cooldown);
+                EXPECT_EQ(Vantrel::Watch::IsDayBeforeThisDay(kept.LastMiniGameTime()), !isSameDay);
+                EXPECT_EQ(current.mFriendLevelInfo().Unanswered().GiftedToday().size(), isSameDay ? 1u : 0u);
+            };
+            zone.emplace(to);
+            Wait(later);
+            if (isRunning)
+            {
+                // As every frame does; then a save of one record alone, as a level's start makes.
+                CurrentAccount().LimitTimesToClock();
+                expectMoments();
+                EXPECT_EQ(PlayerData::Instance().mFriendGiftInfo().IsGiftable("bo"), !isSameDay);
+                CurrentAccount().Save(SaveMask::PlayerBaseInfo);
+            }
+            Restart();
+            expectMoments();
+            Restart();
+            expectMoments();
+        }
+    }
 }
 
 // The same for a wait that the server's copy brings: here from a device that is seventeen hours further east.
@@ -336,6 +424,7 @@ TEST_F(RecordsTest, AGiftTheServerHasNotHeardOfBarsTheFriendForItsDayOnly)
     const Json saved = reports.ToJson();
     Wait(-3 * 24 * kHour);
     FriendReports loaded = FriendReports::FromJson(saved);
+    EXPECT_TRUE(loaded.LimitGiftsTo(Now()));
     EXPECT_THAT(loaded.GiftedToday(), ElementsAre("cy"));
     Wait(24 * kHour);
     EXPECT_THAT(loaded.GiftedToday(), IsEmpty());

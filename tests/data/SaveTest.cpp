@@ -155,7 +155,12 @@ TEST_F(SaveTest, ARestartFindsEveryRecordAsItWasSaved)
     NumberTheAccount(77);
     const Entries played = Snapshot();
     for (const std::string& name : kEntryNames)
-        EXPECT_NE(played.at(name), fresh.at(name)) << name;
+    {
+        if (name != "LocalTimesOffset") // the zone is the same
+        {
+            EXPECT_NE(played.at(name), fresh.at(name)) << name;
+        }
+    }
 
     Wait(60);
     Restart();

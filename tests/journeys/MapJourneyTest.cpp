@@ -405,36 +405,6 @@ TEST_F(WorldMap, TheTopBarFollowsLivesCoinsMessagesAndTheWheel)
     EXPECT_TRUE(IsVisible("btn_roulette"));
 }
 
-// She leaves level 17 in Tokyo at noon, and ten hours later starts the game in San Francisco, where it is five in the
-// morning of the same day: the wait is that of a player who has spent every life there and then.
-TEST_F(WorldMap, LivesSpentInTokyoComeBackOnTimeInSanFrancisco)
-{
-    constexpr int kLevel = 16;
-    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
-    LaunchAtLevel(kLevel);
-    CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
-    FinishTutorials();
-    MarkDailyPromptsSeen();
-    PressPlay();
-    StartLevel(kLevel);
-    ASSERT_EQ(CurrentAccount().mPlayerBaseInfo().Lives(), 4);
-    Quit();
-
-    zone.emplace("America/Los_Angeles");
-    m_options.clock = engine::DateTime(2026, 3, 1, 5);
-    Launch();
-    PressPlay();
-    DismissPopups();
-    EXPECT_EQ(TextOf("txt_health"), "0");
-    EXPECT_THAT(TextOf("txt_health_full_time"), testing::StartsWith("29:5"));
-    Drive().Skip(30 * 60);
-    Wait(0.1f);
-    EXPECT_EQ(TextOf("txt_health"), "1");
-    Drive().Skip(2 * 3600);
-    Wait(0.1f);
-    EXPECT_EQ(TextOf("txt_health_full_time"), "Full");
-}
-
 TEST_F(WorldMap, IconsTellWhetherAFriendHasDoneBetter)
 {
     LaunchOnMap(3);
@@ -535,6 +505,192 @@ TEST_F(WorldMap, TheLayoutFollowsTheScreensShape)
             EXPECT_TRUE(CanTap(button)) << button;
         Quit();
     }
+}
+
+// The device's zone changes, with a flight or the summer time, and the game stops once it has seen the change: by a
+// close or, when the parameter is true, a kill. The waits and the day of the wheel keep to the moments that they were
+// given.
+class ZoneChanges : public WorldMap, public testing::WithParamInterface<bool>
+{
+protected:
+    static PlayerBaseInfo& Player() { return CurrentAccount().mPlayerBaseInfo(); }
+
+    // A player on the map at level 5, in that zone at that local time.
+    void BeginIn(std::optional<DeviceZone>& zone, const char* name, engine::DateTime local)
+    {
+        zone.emplace(name);
+        m_options.clock = local;
+        LaunchOnMap(5);
+    }
+
+    void LaunchOnMapIn(std::optional<DeviceZone>& zone, const char* name, engine::DateTime local)
+    {
+        zone.emplace(name);
+        m_options.clock = local;
+        Launch();
+        PressPlay();
+        DismissPopups();
+    }
+
+    // Returns the popups that it closed.
+    std::vector<std::string> ComeBack()
+    {
+        Restart(GetParam() ? Stop::Kill : Stop::Close);
+        PressPlay();
+        return DismissPopups();
+    }
+
+    void ReturnFromTheBackground(std::optional<DeviceZone>& zone, const char* name, double seconds)
+    {
+        Do("background");
+        zone.emplace(name);
+        Drive().Skip(seconds);
+        Do("foreground");
+        Wait(0.5f);
+    }
+
+    void SpinTheWheel()
+    {
+        Tap("btn_roulette");
+        Tap("btn_start");
+        WaitFor("MiniGameResult");
+        Tap("btn_ok");
+        DismissPopups();
+    }
+
+    // As levels' starts do, a few seconds apart.
+    void SpendLives(int count)
+    {
+        for (int spent = 0; spent < count; ++spent)
+        {
+            Player().DecreaseLife();
+            CurrentAccount().Save(SaveMask::PlayerBaseInfo);
+            Wait(1);
+        }
+    }
+
+    void ExpectLives(const std::string& lives, const std::string& untilNext)
+    {
+        Wait(0.1f);
+        EXPECT_EQ(TextOf("txt_health"), lives);
+        EXPECT_THAT(TextOf("txt_health_full_time"), testing::StartsWith(untilNext));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(KilledOrClosed, ZoneChanges, testing::Bool());
+
+// Tokyo at 08:00 on 2 March: a level. At 08:40 the lives are full, and so they are in Los Angeles at the same moment
+// as 09:30 in Tokyo, which is 16:30 on 1 March there.
+TEST_P(ZoneChanges, WestwardFullLivesStayFull)
+{
+    constexpr int kLevel = 16;
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    m_options.clock = engine::DateTime(2026, 3, 2, 8);
+    LaunchAtLevel(kLevel);
+    CurrentAccount().mPlayerMissionInfo().CheckAndUnlockMission();
+    FinishTutorials();
+    MarkDailyPromptsSeen();
+    PressPlay();
+    StartLevel(kLevel);
+    ASSERT_EQ(Player().Lives(), 4);
+    Quit();
+    LaunchOnMapIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 2, 8, 40));
+    ExpectLives("5", "Full");
+    Quit();
+
+    LaunchOnMapIn(zone, "America/Los_Angeles", engine::DateTime(2026, 3, 1, 16, 30));
+    ExpectLives("5", "Full");
+    ComeBack();
+    ExpectLives("5", "Full");
+}
+
+// A spin in Tokyo at 08:00 on 2 March, and a start in Los Angeles at 09:00 on 2 March there, eighteen hours later: a
+// new day there, with its wheel.
+TEST_P(ZoneChanges, WestwardTheWheelComesWithTheLocalDay)
+{
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 2, 8));
+    SpinTheWheel();
+    EXPECT_FALSE(IsVisible("btn_roulette"));
+    Quit();
+
+    zone.emplace("America/Los_Angeles");
+    m_options.clock = engine::DateTime(2026, 3, 2, 9);
+    Launch();
+    PressPlay();
+    EXPECT_THAT(DismissPopups(), testing::Contains("MiniGameScene"));
+    EXPECT_TRUE(CanTap("btn_roulette"));
+    ComeBack();
+    EXPECT_TRUE(CanTap("btn_roulette"));
+}
+
+// The game is in the background on the flight from Tokyo at 08:00 on 2 March to Los Angeles, where it is 09:00 on 2
+// March on the return: a new day, whose wheel opens once.
+TEST_P(ZoneChanges, AFlightWhileAwayOpensTheNewDaysWheelOnce)
+{
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 2, 8));
+    ReturnFromTheBackground(zone, "America/Los_Angeles", 18 * 3600);
+    EXPECT_THAT(DismissPopups(), testing::Contains("MiniGameScene"));
+
+    ReturnFromTheBackground(zone, "America/Los_Angeles", 60);
+    EXPECT_THAT(DismissPopups(), IsEmpty());
+    EXPECT_THAT(ComeBack(), IsEmpty());
+    EXPECT_TRUE(CanTap("btn_roulette"));
+}
+
+// Los Angeles at 20:00 on 2 March: a spin, and every life spent. A minute later in Tokyo, 13:01 on 3 March there, the
+// lives come back on time, and the day's spin has been had.
+TEST_P(ZoneChanges, EastwardTheLivesComeBackOnTimeAndTheDaysSpinCounts)
+{
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "America/Los_Angeles", engine::DateTime(2026, 3, 2, 20));
+    SpinTheWheel();
+    SpendLives(5);
+    ExpectLives("0", "29:5");
+    Quit();
+
+    LaunchOnMapIn(zone, "Asia/Tokyo", engine::DateTime(2026, 3, 3, 13, 1));
+    ExpectLives("0", "29:");
+    EXPECT_FALSE(IsVisible("btn_roulette"));
+    ComeBack();
+    ExpectLives("0", "29:");
+    EXPECT_FALSE(IsVisible("btn_roulette"));
+    Drive().Skip(2.5 * 3600);
+    ExpectLives("5", "Full");
+}
+
+// Los Angeles on 1 November 2026, when the clocks go back from 02:00 to 01:00 while the game runs.
+TEST_P(ZoneChanges, TheEndOfSummerTimeTakesNoLifeBack)
+{
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "America/Los_Angeles", engine::DateTime(2026, 11, 1, 0, 50));
+    SpendLives(1);
+    ExpectLives("4", "29:5");
+    Drive().Skip(35 * 60);
+    ExpectLives("5", "Full");
+    Drive().Skip(40 * 60);
+    ASSERT_EQ(engine::Clock::Instance().UtcOffset().TotalHours(), -8);
+    ExpectLives("5", "Full");
+
+    Drive().Skip(35 * 60);
+    SpendLives(1);
+    Drive().Skip(25 * 60);
+    ComeBack();
+    ExpectLives("4", "04:5");
+}
+
+// Berlin on 29 March 2026, when the clocks go forward from 02:00 to 03:00 while the game runs.
+TEST_P(ZoneChanges, TheBeginningOfSummerTimeGivesNoHourAway)
+{
+    std::optional<DeviceZone> zone;
+    BeginIn(zone, "Europe/Berlin", engine::DateTime(2026, 3, 29, 1, 50));
+    SpendLives(1);
+    Drive().Skip(20 * 60);
+    ASSERT_EQ(engine::Clock::Instance().UtcOffset().TotalHours(), 2);
+    ExpectLives("4", "09:5");
+    ComeBack();
+    ExpectLives("4", "09:5");
 }
 
 } // namespace

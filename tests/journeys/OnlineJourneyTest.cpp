@@ -32,10 +32,12 @@
 #include "online/platform/pay/PayRecordManager.h"
 #include "online/server/HttpClient.h"
 #include "online/server/KeyActions.h"
+#include "online/server/ProgressSync.h"
 #include "online/update/ResourceUpdateManager.h"
 #include "sdk/local/Stage.h"
 #include "social/lives/AskForLifeScene.h"
 #include "support/DataUpdate.h"
+#include "support/DeviceZone.h"
 #include "support/LevelJourney.h"
 #include "support/PlayerSetup.h"
 #include "support/ScriptedServers.h"
@@ -443,6 +445,43 @@ TEST_F(OnlineJourney, SecondDeviceGetsTheProgressOfTheSameSocialAccount)
 }
 
 // A phone, a tablet and a fresh install of one account meet two gates, and each device in turn is ahead or behind.
+// The game server has the gate's opening as it was sent from Los Angeles, in the local time of there. A flight east, a
+// login in Tokyo: the gate opens at the moment that it was given, before and after the next upload.
+TEST_F(OnlineJourney, AGateSentBeforeAFlightEastOpensOnTime)
+{
+    constexpr int kGate = 2;
+    const auto cities = []() -> CityUnlockInfo& { return CurrentAccount().mCityUnlockInfo(); };
+    std::optional<DeviceZone> zone(std::in_place, "America/Los_Angeles");
+    m_options.clock = engine::DateTime(2026, 3, 2, 20);
+    ToTitle();
+    BecomeGuestAtLevel(FirstLevelOf(kGate) - 1);
+    CurrentAccount().mPlayerLevelInfo().UpdateLevel(LevelUnlocked(), 100,
+                                                    DataMgr::Instance().PairsCount(LevelUnlocked()));
+    CurrentAccount().Save(SaveMask::All);
+    GameUtils::SyncProgress(CurrentAccount());
+    WaitForReplies();
+    engine::Clock& clock = engine::Clock::Instance();
+    const engine::DateTime opening = clock.ToUtc(cities().NextCityUnlockTime());
+    ASSERT_EQ(PlayerOnServer()["nextCityUnlockTime"].AsLong(), cities().NextCityUnlockTime().Ticks());
+    ASSERT_GT(opening, clock.UtcNow().AddHours(1));
+
+    const engine::DateTime inTokyo = clock.UtcNow().AddHours(9);
+    Quit();
+    zone.emplace("Asia/Tokyo");
+    m_options.clock = inTokyo;
+    for (const bool isUploaded : {false, true})
+    {
+        SCOPED_TRACE(isUploaded ? "after the upload" : "before the upload");
+        Restart(Stop::Kill);
+        WaitFor("StartScene");
+        ASSERT_EQ(LogIn(), "ok");
+        EXPECT_EQ(cities().NextCityUnlockTime().ToString(), engine::Clock::Instance().ToLocal(opening).ToString());
+        EXPECT_FALSE(cities().CanCityUnlock(kGate));
+        GameUtils::SyncProgress(CurrentAccount());
+        WaitForReplies();
+    }
+}
+
 TEST_F(OnlineJourney, EveryDeviceOfAnAccountWaitsAtAGateForTheTimeThatThePlayerWasGiven)
 {
     constexpr int kGate = 2;
@@ -1073,6 +1112,18 @@ TEST_F(OnlineJourney, ReturnFromTheBackgroundRefreshesOncePerCooldown)
     EXPECT_TRUE(MainScenePopupStateMachine::Instance().IsLogout());
     ToTitle();
     EXPECT_EQ(Coins(), 321);
+}
+
+// The cooldown is a length of time, which a flight west while the game is away does not lengthen.
+TEST_F(OnlineJourney, AFlightWhileAwayLeavesTheRefreshsCooldownAsItWas)
+{
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    ToTitle();
+    const float cooldown = kHour * static_cast<float>(DataMgr::Instance().GameConfig().loginCooldownHour);
+    Do("background");
+    zone.emplace("America/Los_Angeles");
+    ReturnAfter(cooldown + 60);
+    EXPECT_EQ(m_wire.Count("refreshPlayerInfo"), 1);
 }
 
 // A merge that unlocks levels can also unlock the missions, which the game must not draw again after a stop.

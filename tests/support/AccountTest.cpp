@@ -25,9 +25,12 @@ AccountTest::~AccountTest()
 
 void AccountTest::Restart()
 {
+    // The same moment, also where the zone has changed meanwhile or the local hour comes twice.
     const DateTime now = Now();
+    const DateTime utcNow = Clock::Instance().UtcNow();
     Stop();
     Start(now);
+    Wait((utcNow - Clock::Instance().UtcNow()).TotalSeconds());
 }
 
 void AccountTest::Wait(double seconds)

@@ -18,8 +18,8 @@ protected:
     AccountTest();
     ~AccountTest() override;
 
-    // Ends the run and starts the next on the same preferences and at the same time: only what was saved is still
-    // there.
+    // Ends the run and starts the next on the same preferences and at the same moment: only what was saved is still
+    // there. The zone is the one that TZ names then.
     void Restart();
     // Moves the device's clock, back when negative. No frame runs.
     static void Wait(double seconds);

@@ -11,4 +11,4 @@ inline const std::vector<std::string> kEntryNames = {
     "AchievementStatus",    "UpdateIndexMap",       "ConsumeInfo",
     "TutorialInfo",         "MissionTutorialInfo",  "LevelRankInfo",
     "RechargeActivityInfo", "RechargeActivityMenu", "RechargeActivityCell",
-    "CommonAnalyticsInfo",  "AcceptedRequests"};
+    "CommonAnalyticsInfo",  "AcceptedRequests",     "LocalTimesOffset"};

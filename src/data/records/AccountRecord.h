@@ -26,9 +26,13 @@ public:
         return JsonReaders::TryRead([&] { Merge(json); });
     }
 
-    // The times are the device's local ones, so a clock set back or a move to a zone further west leaves them further
-    // ahead than the record's own rules can put them from now, and each such wait would last as much longer. This
-    // brings them back to that limit; true when one has moved.
+    // The times are the device's local ones at the offset from UTC that the account keeps beside them. When the offset
+    // in force changes, with summer time or a flight, this moves each by the change, so that it names the same moment
+    // as before; true when there was one to move.
+    virtual bool MoveTimesBy(engine::TimeSpan /*change*/) { return false; }
+
+    // A clock set back leaves the times further ahead than the record's own rules can put them from now, and each such
+    // wait would last as much longer. This brings them back to that limit; true when one has moved.
     virtual bool LimitTimesTo(engine::DateTime /*now*/) { return false; }
 
 protected:

@@ -10,6 +10,7 @@
 #include "framework/events/Events.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using engine::Clock;
 using engine::DateTime;
@@ -24,6 +25,8 @@ constexpr std::string_view kCityUnlocked = "CityUnlocked";
 constexpr std::string_view kNextCityUnlockTime = "NextCityUnlockTime";
 // Absent from the saves of older versions, whose tickets the next login reports all the same.
 constexpr std::string_view kUnreportedFriendMap = "UnreportedFriendMap";
+// In seconds; absent from older saves, whose times had never moved with the zone.
+constexpr std::string_view kUnsentZoneChange = "UnsentZoneChange";
 
 // True when the ticket counts: its sender is new, and the city still needs one.
 bool AddTicket(std::vector<std::string>& senders, const std::string& facebookId)
@@ -148,7 +151,11 @@ void CityUnlockInfo::UpdateCityUnlock(int level)
         return;
 
     if (const CityRow& city = tables.City(nextCity); city.needUnlock)
+    {
+        // No copy of this wait has been sent yet.
         SetNextCityUnlockTime(Clock::Instance().Now().AddHours(city.unlockHour));
+        m_unsentZoneChange = engine::TimeSpan();
+    }
     else
         SetCityUnlocked(CityUnlocked() + 1);
 }
@@ -209,7 +216,15 @@ DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int
         return NextCityUnlockTime();
     if (isWaitingThere && !isWaitingHere)
         return serverOpening;
-    return std::min(NextCityUnlockTime(), serverOpening);
+    // The server's copy may be this device's own, sent before a flight or a change of summer time.
+    return std::min(NextCityUnlockTime(), serverOpening + m_unsentZoneChange);
+}
+
+bool CityUnlockInfo::MoveTimesBy(engine::TimeSpan change)
+{
+    SetNextCityUnlockTime(NextCityUnlockTime() + change);
+    m_unsentZoneChange = m_unsentZoneChange + change;
+    return true;
 }
 
 bool CityUnlockInfo::LimitTimesTo(DateTime now)
@@ -231,9 +246,11 @@ bool CityUnlockInfo::LimitTimesTo(DateTime now)
 
 void CityUnlockInfo::Save(const std::string& uidString) const
 {
-    const Json saved = Json::Object({{"SecretJson", m_secretJson.ToJson()},
-                                     {"UnlockFriendMap", TicketsToJson(m_unlockFriendMap)},
-                                     {std::string(kUnreportedFriendMap), TicketsToJson(m_unreportedFriendMap)}});
+    const Json saved = Json::Object(
+        {{"SecretJson", m_secretJson.ToJson()},
+         {"UnlockFriendMap", TicketsToJson(m_unlockFriendMap)},
+         {std::string(kUnreportedFriendMap), TicketsToJson(m_unreportedFriendMap)},
+         {std::string(kUnsentZoneChange), m_unsentZoneChange.Ticks() / engine::TimeSpan::kTicksPerSecond}});
     PrefStoreExtend::SaveToKey(uidString, kEntry, saved.Dump());
 }
 
@@ -244,6 +261,10 @@ void CityUnlockInfo::Load(const std::string& uidString)
         const Json* unreportedMap = saved.Find(kUnreportedFriendMap);
         Tickets unreported = unreportedMap ? TicketsFromJson(*unreportedMap) : Tickets();
         std::erase_if(unreported, [](const auto& entry) { return entry.second.empty(); });
+        const std::optional<std::int64_t> zoneChange = JsonReaders::OptionalLong(saved, kUnsentZoneChange);
+        // More than any flight and change of summer time together.
+        if (zoneChange && std::abs(*zoneChange) > 48 * 3600)
+            throw engine::JsonError("the zone cannot have moved that far");
 
         SecretJson fields = m_secretJson.OverlaidWith(saved["SecretJson"]);
         JsonReaders::RequirePlausible({fields[kCityUnlocked]});
@@ -251,5 +272,6 @@ void CityUnlockInfo::Load(const std::string& uidString)
         m_secretJson = std::move(fields);
         m_unlockFriendMap = std::move(tickets);
         m_unreportedFriendMap = std::move(unreported);
+        m_unsentZoneChange = engine::TimeSpan(zoneChange.value_or(0) * engine::TimeSpan::kTicksPerSecond);
     });
 }

@@ -48,7 +48,13 @@ public:
     void UnlockNewCity(int city, bool force);
 
     engine::Json ToJson() const;
+    // How far the zone's offset has moved the opening since an upload of it was last answered: the server's copy, sent
+    // from this device, names the same moment at the offset of then. An answered upload of ToJson takes back what the
+    // change was when it was made.
+    engine::TimeSpan UnsentZoneChange() const { return m_unsentZoneChange; }
+    void SetZoneChangeSent(engine::TimeSpan change) { m_unsentZoneChange = m_unsentZoneChange - change; }
 
+    bool MoveTimesBy(engine::TimeSpan change) override;
     // A gate at which the player waits opens at the latest when its own wait, begun now, would end.
     bool LimitTimesTo(engine::DateTime now) override;
 
@@ -65,4 +71,5 @@ private:
     SecretJson m_secretJson{SecretJson::Type::Object};
     Tickets m_unlockFriendMap;
     Tickets m_unreportedFriendMap;
+    engine::TimeSpan m_unsentZoneChange;
 };

@@ -32,6 +32,9 @@ public:
     FriendReports& Unanswered() { return m_unanswered; }
     const FriendReports& Unanswered() const { return m_unanswered; }
 
+    bool MoveTimesBy(engine::TimeSpan change) override { return m_unanswered.MoveGiftsBy(change); }
+    bool LimitTimesTo(engine::DateTime now) override { return m_unanswered.LimitGiftsTo(now); }
+
     void Save(const std::string& uidString) const override;
     void Load(const std::string& uidString) override;
 

@@ -48,6 +48,24 @@ bool FriendReports::DropEarlierGifts()
     return std::erase_if(m_gifts, [](const auto& gift) { return IsOfEarlierDay(gift.second); }) > 0;
 }
 
+bool FriendReports::MoveGiftsBy(engine::TimeSpan change)
+{
+    for (auto& [id, time] : m_gifts)
+        time = time + change;
+    return !m_gifts.empty();
+}
+
+bool FriendReports::LimitGiftsTo(DateTime now)
+{
+    bool hasMoved = false;
+    for (auto& [id, time] : m_gifts)
+    {
+        hasMoved |= time > now;
+        time = std::min(time, now);
+    }
+    return hasMoved;
+}
+
 void FriendReports::AddAsks(int city, const std::vector<std::string>& friendIds)
 {
     m_asks[city].insert(friendIds.begin(), friendIds.end());
@@ -78,9 +96,8 @@ Json FriendReports::ToJson() const
 FriendReports FriendReports::FromJson(const Json& json)
 {
     FriendReports reports;
-    // A time ahead of the clock, which has been set back since, counts as now: it bars the friend for today only.
     for (const auto& [id, ticks] : json[kGifts].Members())
-        reports.m_gifts[id] = std::min(DateTime(ticks.AsLong()), engine::Clock::Instance().Now());
+        reports.m_gifts[id] = DateTime(ticks.AsLong());
     for (const auto& [city, ids] : json[kAsks].Members())
         reports.AddAsks(JsonReaders::NumberOfKey(city), JsonReaders::Texts(ids));
     std::erase_if(reports.m_asks, [](const auto& asked) { return asked.second.empty(); });

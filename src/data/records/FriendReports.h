@@ -23,6 +23,11 @@ public:
     std::vector<std::string> GiftedToday() const;
     // True when there were any.
     bool DropEarlierGifts();
+    // The gifts' times follow the account's (see AccountRecord::MoveTimesBy); true when there were any.
+    bool MoveGiftsBy(engine::TimeSpan change);
+    // A gift's time ahead of the clock, which has been set back since, counts as now: it bars the friend for today
+    // only. True when one has moved.
+    bool LimitGiftsTo(engine::DateTime now);
 
     void AddAsks(int city, const std::vector<std::string>& friendIds);
     void RemoveAsks(int city, const std::vector<std::string>& friendIds);

@@ -206,6 +206,14 @@ void PlayerBaseInfo::SetMiniGameAwardAmount(int amount)
     m_secretJson.Set(kMiniGameAwardAmount, amount);
 }
 
+bool PlayerBaseInfo::MoveTimesBy(engine::TimeSpan change)
+{
+    SetLifeFullTime(LifeFullTime() + change);
+    for (const std::string_view key : kLastTimes)
+        m_secretJson.Set(key, (DateTime(m_secretJson[key]) + change).Ticks());
+    return true;
+}
+
 bool PlayerBaseInfo::LimitTimesTo(DateTime now)
 {
     bool hasMoved = false;

@@ -60,6 +60,7 @@ public:
     // Whether the server wants the replays of that level. Not saved.
     bool IsInReplayConfig(int levelIndex) const { return m_replayConfig.contains(levelIndex); }
 
+    bool MoveTimesBy(engine::TimeSpan change) override;
     // The lives are full again at the latest when every life has come back, and no prompt was shown later than now.
     bool LimitTimesTo(engine::DateTime now) override;
 

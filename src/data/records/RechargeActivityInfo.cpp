@@ -79,6 +79,12 @@ std::string RechargeActivityInfo::GetRemaingActivityTimeString() const
     return Watch::GetFormattedTime(ticks / engine::TimeSpan::kTicksPerMillisecond);
 }
 
+bool RechargeActivityInfo::MoveTimesBy(engine::TimeSpan change)
+{
+    SetLastPopupActivityTime(LastPopupActivityTime() + change);
+    return true;
+}
+
 bool RechargeActivityInfo::LimitTimesTo(DateTime now)
 {
     if (LastPopupActivityTime() <= now)

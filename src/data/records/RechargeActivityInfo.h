@@ -32,6 +32,8 @@ public:
     std::int64_t GetRemaingActivityTime() const;
     std::string GetRemaingActivityTimeString() const;
 
+    // The offer's end is a moment already; only the popup's last showing moves.
+    bool MoveTimesBy(engine::TimeSpan change) override;
     // The popup was not shown later than now.
     bool LimitTimesTo(engine::DateTime now) override;
 

@@ -14,6 +14,7 @@
 #include "data/records/RechargeActivityInfo.h"
 #include "data/records/TutorialInfo.h"
 #include "data/save/MD5Warpper.h"
+#include "data/save/PrefStoreExtend.h"
 #include "data/save/PrefStoreWarpper.h"
 #include "engine/platform/Clock.h"
 #include "missions/PlayerMissionInfo.h"
@@ -21,6 +22,16 @@
 #include <algorithm>
 
 using engine::Json;
+using engine::TimeSpan;
+
+namespace
+{
+
+constexpr std::string_view kTimesOffsetEntry = "LocalTimesOffset";
+// Beyond any zone's.
+constexpr std::int64_t kLargestOffsetSeconds = 24 * 3600;
+
+} // namespace
 
 struct LocalAccount::Records
 {
@@ -68,7 +79,9 @@ struct LocalAccount::Records
     PlayerAnalyticsInfo statistics{player, levels};
 };
 
-LocalAccount::LocalAccount() : m_records(std::make_unique<Records>(*this)) {}
+LocalAccount::LocalAccount()
+    : m_records(std::make_unique<Records>(*this)), m_timesOffset(engine::Clock::Instance().UtcOffset())
+{}
 
 LocalAccount::~LocalAccount() = default;
 
@@ -150,14 +163,37 @@ bool LocalAccount::Save(SaveMask mask)
         if (Includes(mask, bit))
             record->Save(uidString);
     }
+    // In seconds. With every save, so that it holds for whatever records a save leaves as they were.
+    PrefStoreExtend::SaveToKey(uidString, kTimesOffsetEntry,
+                               Json(m_timesOffset.Ticks() / TimeSpan::kTicksPerSecond).Dump());
     PrefStoreWarpper::SetInt(MD5Warpper::Encrypt(uidString), m_count++);
     return PrefStoreWarpper::Save();
 }
 
 void LocalAccount::LimitTimesToClock()
 {
-    if (const SaveMask moved = LimitTimes(); moved != SaveMask::None)
+    // In this order: a time that only a change of zone has left ahead of the clock is no clock set back.
+    SaveMask moved = FollowZone();
+    moved |= LimitTimes();
+    if (moved != SaveMask::None)
         Save(moved);
+}
+
+SaveMask LocalAccount::FollowZone()
+{
+    const TimeSpan offset = engine::Clock::Instance().UtcOffset();
+    if (offset == m_timesOffset)
+        return SaveMask::None;
+
+    const TimeSpan change = offset - m_timesOffset;
+    m_timesOffset = offset;
+    SaveMask moved = SaveMask::None;
+    for (const auto& [bit, record] : m_records->InSaveOrder())
+    {
+        if (record->MoveTimesBy(change))
+            moved |= bit;
+    }
+    return moved;
 }
 
 SaveMask LocalAccount::LimitTimes()
@@ -177,6 +213,14 @@ void LocalAccount::Load(const std::string& uidString)
     m_count = PrefStoreWarpper::GetInt(MD5Warpper::Encrypt(uidString));
     for (const auto& [bit, record] : m_records->InSaveOrder())
         record->Load(uidString);
+
+    m_timesOffset = engine::Clock::Instance().UtcOffset();
+    PrefStoreExtend::ReadJsonEntry(uidString, kTimesOffsetEntry, [this](const Json& saved) {
+        const std::int64_t seconds = saved.AsLong();
+        if (seconds < -kLargestOffsetSeconds || seconds > kLargestOffsetSeconds)
+            throw engine::JsonError("no zone is that far from UTC");
+        m_timesOffset = TimeSpan(seconds * TimeSpan::kTicksPerSecond);
+    });
 }
 
 bool LocalAccount::IsEmpty() const

@@ -2,6 +2,7 @@
 
 #include "data/save/LocalAccountInfoType.h"
 #include "engine/formats/Json.h"
+#include "engine/platform/DateTime.h"
 
 #include <memory>
 #include <string>
@@ -49,8 +50,10 @@ public:
     // False when the disk refuses.
     bool Save(SaveMask mask);
     void Load(const std::string& uidString);
-    // Brings back every time that a clock set back has left beyond what its rule allows from now (see
-    // AccountRecord::LimitTimesTo), and saves the records that changed: or the next start would begin the wait anew.
+    // Moves the records' local times to the offset from UTC in force, when it has changed since they were written (see
+    // AccountRecord::MoveTimesBy); then brings back every time that a clock set back has left beyond what its rule
+    // allows from now (see AccountRecord::LimitTimesTo). Saves the records that changed, with the offset: or the next
+    // start would move them again, or begin the wait anew.
     void LimitTimesToClock();
 
     // True while it has hardly been saved, so that nothing is lost by giving it up for a social-network profile.
@@ -68,8 +71,12 @@ private:
     struct Records;
 
     // The records whose times have moved.
+    SaveMask FollowZone();
     SaveMask LimitTimes();
 
     std::unique_ptr<Records> m_records;
     int m_count = 0;
+    // The offset from UTC at which the records' local times are written. Saved beside them; an older save, which
+    // lacks it, was written at the offset in force when it is loaded, as the game then assumed.
+    engine::TimeSpan m_timesOffset;
 };

@@ -8,7 +8,7 @@ using engine::Clock;
 using engine::DateTime;
 using Vantrel::Watch;
 
-FriendGiftInfo::FriendGiftInfo() : m_updatedTime(Clock::Instance().Now()) {}
+FriendGiftInfo::FriendGiftInfo() : m_updatedUtc(Clock::Instance().UtcNow()) {}
 
 void FriendGiftInfo::SetSendTime(const std::string& facebookId)
 {
@@ -19,7 +19,7 @@ void FriendGiftInfo::SetSendTime(const std::string& facebookId)
 DateTime FriendGiftInfo::GetSendTime(const std::string& facebookId)
 {
     CheckListValid();
-    return m_lastSendList.contains(facebookId) ? m_updatedTime : DateTime::UnixEpoch();
+    return m_lastSendList.contains(facebookId) ? UpdatedTime() : DateTime::UnixEpoch();
 }
 
 bool FriendGiftInfo::IsGiftable(const std::string& facebookId)
@@ -39,15 +39,20 @@ void FriendGiftInfo::Parse(const engine::Json& ids)
 
     // Or a refresh after midnight would pass yesterday's gifts off as today's.
     CheckListValid();
-    m_updatedTime = Clock::Instance().Now();
+    m_updatedUtc = Clock::Instance().UtcNow();
     m_lastSendList.insert(gifted.begin(), gifted.end());
+}
+
+DateTime FriendGiftInfo::UpdatedTime() const
+{
+    return m_updatedUtc + Clock::Instance().UtcOffset();
 }
 
 void FriendGiftInfo::CheckListValid()
 {
-    if (!Watch::IsDayBeforeThisDay(m_updatedTime))
+    if (!Watch::IsDayBeforeThisDay(UpdatedTime()))
         return;
 
     m_lastSendList.clear();
-    m_updatedTime = Clock::Instance().Now();
+    m_updatedUtc = Clock::Instance().UtcNow();
 }

@@ -23,7 +23,10 @@ public:
 
 private:
     void CheckListValid();
+    // The list's day, as a local time at the offset in force.
+    engine::DateTime UpdatedTime() const;
 
-    engine::DateTime m_updatedTime;
+    // In UTC: the zone may change while the game runs.
+    engine::DateTime m_updatedUtc;
     std::set<std::string> m_lastSendList;
 };

@@ -67,7 +67,10 @@ std::int64_t Watch::DateTimeToLong(DateTime datetime)
 
 bool Watch::IsDayBeforeThisDay(DateTime dateTime)
 {
-    return dateTime < Clock::Instance().Today();
+    // The day is that of the moment, with the offset in force then: across a change of summer time, today's offset
+    // would put a time near midnight into the day beside it.
+    const Clock& clock = Clock::Instance();
+    return clock.ToLocal(dateTime - clock.UtcOffset()) < clock.Today();
 }
 
 std::string Watch::GetFormattedTime(std::int64_t time)

@@ -40,7 +40,8 @@ public:
     static engine::DateTime LongToDateTime(std::int64_t time);
     // The way back, in ticks of 100 ns since 1970 UTC rather than milliseconds.
     static std::int64_t DateTimeToLong(engine::DateTime datetime);
-    // By the device's clock, not by Now.
+    // Whether a local time at today's offset from UTC, as the records keep them, lies on an earlier local day than now
+    // by the device's clock (not by Now).
     static bool IsDayBeforeThisDay(engine::DateTime dateTime);
 
     // Milliseconds as "hh:mm:ss" and as "mm:ss"; the first field takes all that is left over.

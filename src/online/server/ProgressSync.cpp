@@ -49,13 +49,20 @@ void CatchUpTutorials(const LocalAccount& account, const Json& player)
 
 void GameUtils::SyncProgress(LocalAccount& account)
 {
-    const auto onSynced = [sent = account.shared_from_this()](const Json&) {
+    const engine::TimeSpan zoneChange = account.mCityUnlockInfo().UnsentZoneChange();
+    const auto onSynced = [sent = account.shared_from_this(), zoneChange](const Json&) {
         sent->mPlayerLevelInfo().ClearUpdateIndexSet();
         PlayerAnalyticsInfo& statistics = sent->mPlayerAnalyticsInfo();
         statistics.ClearUpdateIndexSet();
         statistics.ClearPaidFailed();
         statistics.ClearLevelSuccessTimes();
-        sent->Save(SaveMask::PlayerLevelInfo | SaveMask::PlayerAnalyticsInfo);
+        SaveMask answered = SaveMask::PlayerLevelInfo | SaveMask::PlayerAnalyticsInfo;
+        if (zoneChange != engine::TimeSpan())
+        {
+            sent->mCityUnlockInfo().SetZoneChangeSent(zoneChange);
+            answered |= SaveMask::CityUnlockInfo;
+        }
+        sent->Save(answered);
     };
     HttpClient::SyncData(account, onSynced, {}, false);
 }
