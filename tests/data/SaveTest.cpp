@@ -233,6 +233,37 @@ TEST_F(SaveTest, ADamagedEntryIsKeptAsideAndCostsNoOtherRecord)
     }
 }
 
+TEST_F(SaveTest, ZoneChangesThatNoZoneCouldMakeAreDamage)
+{
+    ChangeEveryRecord();
+    NumberTheAccount(77);
+    const Entries intact = Snapshot();
+    const auto withMember = [&](const std::string& name, std::string_view member, std::int64_t value) {
+        Json edited = *Json::Parse(intact.at(name));
+        edited.Set(member, value);
+        return edited.Dump();
+    };
+    const std::pair<std::string, std::string> damages[] = {
+        {"CityUnlockInfo", withMember("CityUnlockInfo", "UnsentZoneChange", INT64_MIN)},
+        {"CityUnlockInfo", withMember("CityUnlockInfo", "UnsentZoneChange", INT64_MAX)},
+        {"LocalTimesOffset", std::to_string(INT64_MIN)},
+        {"LocalTimesOffset", std::to_string(25 * 3600)}};
+    std::map<std::string, int> keptAside;
+    for (const auto& [name, damage] : damages)
+    {
+        SCOPED_TRACE(name + ": " + damage);
+        PrefStoreExtend::SaveToKey("77", name, damage);
+        Restart();
+
+        Entries found = Snapshot();
+        found[name] = intact.at(name);
+        EXPECT_EQ(found, intact);
+        const std::string key = MD5Warpper::Encrypt("77" + name);
+        EXPECT_FALSE(PrefStoreWarpper::GetString(key + ".damaged." + std::to_string(++keptAside[name])).empty());
+        PrefStoreExtend::SaveToKey("77", name, intact.at(name));
+    }
+}
+
 TEST_F(SaveTest, AnActionLogThatPointsOutsideItselfStartsAfresh)
 {
     for (const int index : {-1, INT_MAX})

@@ -262,8 +262,10 @@ void CityUnlockInfo::Load(const std::string& uidString)
         Tickets unreported = unreportedMap ? TicketsFromJson(*unreportedMap) : Tickets();
         std::erase_if(unreported, [](const auto& entry) { return entry.second.empty(); });
         const std::optional<std::int64_t> zoneChange = JsonReaders::OptionalLong(saved, kUnsentZoneChange);
-        // More than any flight and change of summer time together.
-        if (zoneChange && std::abs(*zoneChange) > 48 * 3600)
+        // More than any flight and change of summer time together. Compared as it stands, since the negative of the
+        // smallest value does not exist.
+        constexpr std::int64_t kLargestSeconds = 48 * 3600;
+        if (zoneChange && (*zoneChange < -kLargestSeconds || *zoneChange > kLargestSeconds))
             throw engine::JsonError("the zone cannot have moved that far");
 
         SecretJson fields = m_secretJson.OverlaidWith(saved["SecretJson"]);
