@@ -6,6 +6,8 @@
 #include "data/tables/ItemData.h"
 #include "data/tables/Table.h"
 #include "engine/formats/Zip.h"
+#include "framework/assets/AssetLoading.h"
+#include "level/rules/LevelLayout.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +23,7 @@ namespace
 {
 
 constexpr std::string_view kPackPrefix = "data_";
+constexpr std::string_view kLevelPackPrefix = "level_";
 constexpr std::string_view kTicketKind = "ticket";
 
 // Empty when the pack is missing or lacks that table, or when the table cannot be read, which is logged. The game
@@ -50,6 +53,24 @@ Json Document(const std::optional<std::string>& text)
 std::string FileName(std::string_view table)
 {
     return std::string(table) + ".json";
+}
+
+// Whether the layout, as the game reads it, holds the level's pairs. Its faces are for the tile moulds to judge,
+// which only the game reads.
+bool HoldsItsPairs(const std::optional<std::string>& layout, int pairs)
+{
+    const Json document = Document(layout);
+    if (!document.IsObject())
+        return false;
+    try
+    {
+        LevelLayout::FromJson(document).RequirePairs(pairs);
+        return true;
+    }
+    catch (const InvalidLayout&)
+    {
+        return false;
+    }
 }
 
 } // namespace
@@ -167,6 +188,7 @@ const Tables::Read& Tables::Current()
             return text ? Document(text) : builtIn(table);
         });
         read->tables.LoadTables();
+        CheckLevelsHoldTheirPairs(read->tables, packs);
     }
     catch (const TableError& error)
     {
@@ -185,6 +207,30 @@ const Tables::Read& Tables::Current()
     return *m_read;
 }
 
+// The game gives up its whole update when the level tables that it brings do not fit a level: the level's layout from
+// the update where that one holds its pairs, and otherwise the built-in one.
+void Tables::CheckLevelsHoldTheirPairs(const DataMgr& tables, const PackTimes& packs) const
+{
+    const auto isPublished = [&packs](std::string_view table) {
+        return std::ranges::find(packs, std::string(kPackPrefix) + std::string(table), &PackTimes::value_type::first) !=
+               packs.end();
+    };
+    if (!isPublished("level_data") && !isPublished("level_pairs_count"))
+        return;
+
+    for (int level = 0; tables.HasLevel(level); ++level)
+    {
+        const std::string name = LevelLayout::NameOf(level);
+        const int pairs = tables.PairsCount(level);
+        const auto published =
+            ReadFromPack(m_resourcesDir / Vantrel::Utils::PackNameOf("Level/" + name), name + ".json");
+        if (published && HoldsItsPairs(published, pairs))
+            continue;
+        if (!HoldsItsPairs(ReadFile(m_contentDir / "Level" / (name + ".json")), pairs))
+            throw TableError(fmt::format("the level tables do not fit level {}", level));
+    }
+}
+
 Tables::PackTimes Tables::PublishedPacks() const
 {
     PackTimes packs;
@@ -194,7 +240,7 @@ Tables::PackTimes Tables::PublishedPacks() const
     {
         const std::string name = entry->path().filename().string();
         std::error_code ignored;
-        if (name.starts_with(kPackPrefix) && entry->is_regular_file(ignored))
+        if ((name.starts_with(kPackPrefix) || name.starts_with(kLevelPackPrefix)) && entry->is_regular_file(ignored))
             packs.emplace_back(name, entry->last_write_time(ignored));
     }
     std::ranges::sort(packs);

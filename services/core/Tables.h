@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+class DataMgr;
+
 namespace services
 {
 
 // The game's data tables, from which the servers take their prices. They are read by the game's own reader, so that
 // the servers price from the tables that the game uses: the tables of a published data update where the game would
-// accept them all, and otherwise every built-in one, as the game then gives up the whole update. A built-in table
-// that cannot be read throws.
+// accept them all and its levels hold the pairs that they count, and otherwise every built-in one, as the game then
+// gives up the whole update. A built-in table that cannot be read throws.
 class Tables
 {
 public:
@@ -45,6 +47,7 @@ private:
 
     const Read& Current();
     PackTimes PublishedPacks() const;
+    void CheckLevelsHoldTheirPairs(const DataMgr& tables, const PackTimes& packs) const;
 
     std::filesystem::path m_contentDir;
     std::filesystem::path m_resourcesDir;

@@ -106,11 +106,7 @@ LevelLayout LevelManager::LoadLayout(int index)
                 throw InvalidLayout(fmt::format("there is no tile with the face {}", place.face));
         }
     }
-    // The stars and the win are counted against the table's pairs, which a cleared board must reach.
-    const int pairs = DataMgr::Instance().PairsCount(index);
-    if (layout.Places.size() != 2 * static_cast<std::size_t>(pairs))
-        throw InvalidLayout(
-            fmt::format("it holds {} tiles where level_pairs_count says {} pairs", layout.Places.size(), pairs));
+    layout.RequirePairs(DataMgr::Instance().PairsCount(index));
     return layout;
 }
 

@@ -350,6 +350,63 @@ TEST_F(StoreJourney, ABoosterSellsAtItsShownPriceThoughAnUpdateBringsAnItemTable
     ExpectCoins(kStartingCoins - price);
 }
 
+// An update that prices a booster's packs at 1, 2 and 3 coins and says that the first level has 2 pairs, which its
+// built-in layout does not hold: the game gives the whole update back unless the update brings a layout that holds
+// them.
+class PairCountsJourney : public StoreJourney
+{
+protected:
+    void ExpectTheShownPriceToBeTaken(bool hasLayout)
+    {
+        LaunchOnMap(kLevel);
+        const auto edited = [](const std::string& path, const std::function<void(Json&)>& edit) {
+            Json file = Json::Parse(ReadFile(Resources::Instance().ContentFolder() / path).value()).value();
+            edit(file);
+            return file.Dump();
+        };
+        std::map<std::string, std::string> files = {
+            {"Data/item_data.json", edited("Data/item_data.json",
+                                           [](Json& file) {
+                                               Json& rows = file.Edit("root").Edit("item_data");
+                                               for (std::size_t row = 0; row < rows.Size(); ++row)
+                                               {
+                                                   if (rows[row]["id"] == Json(ItemType::ShowBlockedTiles))
+                                                       rows.Edit(row).Set("price", "1,2,3").Set("level_growth", 0);
+                                               }
+                                           })},
+            {"Data/level_pairs_count.json", edited("Data/level_pairs_count.json", [](Json& file) {
+                 file.Edit("root").Edit("level_pairs_count").Edit(std::size_t{0}) = Json(2);
+             })}};
+        if (hasLayout)
+            files["Level/level1.json"] =
+                R"({"tiles": [{"type": "a1", "pairs": 2}], "positions": [[0, 0, 0], [0, 0, 2], [0, 0, 4], [0, 0, 6]]})";
+        DataUpdate{.gameConfigMember = "login_cooldown_hour", .value = 77, .files = files}.Publish(
+            m_options.servicesDir);
+        Restart();
+        PressPlay();
+        EXPECT_EQ(DataMgr::Instance().GameConfig().loginCooldownHour == 77, hasLayout);
+
+        EnterLevel(kLevel);
+        Open("btn_show_block", "ShopBuyList");
+        const int price = std::stoi(TextOf("txt_buy3_coins"));
+        // The pack of three is the second of the prices.
+        EXPECT_EQ(price == 2, hasLayout) << price;
+        Tap("btn_buy3");
+        Confirm(Text("buy_success"));
+        ExpectCoins(kStartingCoins - price);
+    }
+};
+
+TEST_F(PairCountsJourney, ABoosterSellsAtItsShownPriceThoughTheGameGivesTheUpdateBack)
+{
+    ExpectTheShownPriceToBeTaken(false);
+}
+
+TEST_F(PairCountsJourney, ABoosterSellsAtItsShownPriceWhereTheUpdateBringsALayoutThatHoldsThePairs)
+{
+    ExpectTheShownPriceToBeTaken(true);
+}
+
 TEST_F(StoreJourney, TheServersAnswerDecidesAPurchase)
 {
     LaunchOnMap(kLevel);

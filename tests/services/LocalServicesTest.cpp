@@ -655,6 +655,39 @@ TEST_F(LocalServicesTest, PublishedTablesThatTheGameRefusesGiveWayToTheBuiltInOn
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("(Table consume_data has no row with \"id\" 10003"));
 }
 
+// The game gives up an update whose pair counts the levels do not hold, and keeps one whose layouts come with them.
+TEST_F(LocalServicesTest, PublishedPairCountsStandOnlyWithLayoutsThatHoldThem)
+{
+    const User ann = NewGuest();
+    const auto life = [&](std::string_view oid) {
+        const int before = Coins(ann);
+        Data(ann, "consumeBucks", fmt::format(R"({{"id": 10004, "subId": 0, "oid": "{}"}})", oid));
+        return before - Coins(ann);
+    };
+    const int lifePrice = life("shipped life");
+    ASSERT_GT(lifePrice, 1);
+
+    const TempDir content;
+    std::filesystem::create_directories(content / "Data");
+    std::filesystem::create_directories(content / "Level");
+    Json counts = Table("level_pairs_count");
+    counts.Edit(std::size_t{0}) = Json(2);
+    ASSERT_FALSE(ReplaceFile(content / "Data/level_pairs_count.json",
+                             Json::Object({{"root", Json::Object({{"level_pairs_count", counts}})}}).Dump()));
+    ASSERT_FALSE(ReplaceFile(content / "Data/consume_data.json",
+                             Edited("consume_data", "10004", Json::Object({{"bucks", 1}})).Dump()));
+    PublishTables(content, "Data/level_pairs_count Data/consume_data");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(life("counts that the first level does not hold"), lifePrice);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("(the level tables do not fit level 0)"));
+
+    ASSERT_FALSE(ReplaceFile(content / "Level/level1.json",
+                             R"({"tiles": [{"type": "a1", "pairs": 2}], "positions": [[0, 0, 0], [0, 0, 2], )"
+                             R"([0, 0, 4], [0, 0, 6]]})"));
+    PublishTables(content, "Data/level_pairs_count Data/consume_data Level/level1");
+    EXPECT_EQ(life("counts with a layout that holds them"), 1);
+}
+
 TEST_F(LocalServicesTest, APublishedUpdateIsAnnouncedServedAndSetsThePrices)
 {
     const auto appStart = [this] { return Post("ac/v1/app/app_start", {{"version", "1.80"}})["data"]; };

@@ -135,6 +135,12 @@ LevelLayout LevelLayout::FromJson(const Json& json)
     }
 }
 
+void LevelLayout::RequirePairs(int pairs) const
+{
+    Require(pairs >= 0 && Places.size() == 2 * static_cast<std::size_t>(pairs),
+            "it holds {} tiles where level_pairs_count says {} pairs", Places.size(), pairs);
+}
+
 std::string LevelLayout::NameOf(int levelIndex)
 {
     return fmt::format("level{}", std::int64_t{levelIndex} + 1);

@@ -33,6 +33,10 @@ struct LevelLayout
 
     static std::string NameOf(int levelIndex);
 
+    // The stars and the win are counted against the level table's pairs, which a cleared board must reach. Throws
+    // InvalidLayout when the board holds another number of tiles.
+    void RequirePairs(int pairs) const;
+
     std::vector<Place> Places;         // in board order, with the faces in the file's order until they are dealt
     std::vector<Place> ExplicitPlaces; // the same places in another order with fixed faces; empty when it has none
     int MaxX = 0;
