@@ -904,6 +904,46 @@ TEST_F(UnansweredDeletions, AChallengeWaitsForTheFriendListsAndShowsOnce)
     }
 }
 
+// Yuna's challenge taken, and its request deleted when the inbox has closed already, or while it is still open and the
+// game stops before it closes: the challenge's screen comes with the next inbox, once.
+TEST_F(UnansweredDeletions, AChallengeDeletedWhileNoInboxCanShowItShowsOnceAtTheNext)
+{
+    constexpr int kFramesOnTheWay = 300;
+    for (const bool isClosedFirst : {true, false})
+    {
+        SCOPED_TRACE(isClosedFirst);
+        const std::string player = isClosedFirst ? "Ann" : "Bea";
+        Join(player);
+        WaitFor("MessageScene");
+        TapNth("btn_accept_only_ok", 1);
+        for (int row = 0; row < 2; ++row)
+            TapNth("btn_accept_send_notify", 0);
+        if (isClosedFirst)
+        {
+            engine::Http::Instance().SetLatency([] { return kFramesOnTheWay; });
+            Drive().Tap(Sight::ReachablePoint(*InPopup("btn_accept_send_notify").at(0)).value());
+            Tap("btn_close");
+            engine::Http::Instance().SetLatency({});
+        }
+        else
+            TapNth("btn_accept_send_notify", 0);
+        EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
+        WaitForReplies();
+
+        Restart(Stop::Kill);
+        PressPlay();
+        WaitFor("MessageScene");
+        Tap("btn_close");
+        WaitFor("ChallengeReceivedScene");
+        EXPECT_EQ(TextOf("txt_name"), "Yuna");
+        Tap("btn_close");
+
+        Restart();
+        PressPlay();
+        EXPECT_THAT(DismissPopups(), IsEmpty()) << "the challenge comes once";
+    }
+}
+
 TEST_F(UnansweredDeletions, RequestsThatWereNotDeletedShowAgain)
 {
     m_servers.CutOff(IsDeletion);
@@ -943,7 +983,7 @@ TEST_F(UnansweredDeletions, AnAnswerThatCannotBeSavedLeavesItsRequest)
 
 TEST_F(SocialJourney, MessagesThatArriveLateDoNotOpenTheInboxOverALevel)
 {
-    constexpr int kFramesOnTheWay = 600;
+    constexpr int kFramesOnTheWay = 300;
     JoinAndCloseInbox("Ann");
     engine::Http::Instance().SetLatency([] { return kFramesOnTheWay; });
     Tap("btn_message");

@@ -80,8 +80,7 @@ bool IsCurrent(const LocalAccount& account)
     return &CurrentAccount() == &account;
 }
 
-void OnDeleteOutcome(const std::shared_ptr<LocalAccount>& account, const std::string& id, DeleteOutcome outcome,
-                     const engine::Action& onDeleted)
+void OnDeleteOutcome(const std::shared_ptr<LocalAccount>& account, const std::string& id, DeleteOutcome outcome)
 {
     AcceptedRequests& saved = Saved(*account);
     saved.SetDeleting(id, false);
@@ -95,15 +94,22 @@ void OnDeleteOutcome(const std::shared_ptr<LocalAccount>& account, const std::st
         account->Save(SaveMask::PlayerBaseInfo);
         return;
     }
+    if (acceptance->kind == AcceptedRequest::kChallenge)
+    {
+        // Its screen comes when an inbox closes: this one, or the next when this one has closed already or the game
+        // stops first.
+        saved.MarkGone(id);
+        account->Save(SaveMask::PlayerBaseInfo);
+        return;
+    }
     HandOver handOver;
     HandOverOne(*account, AcceptedRequest(*acceptance), handOver);
     handOver.Finish(*account);
-    CallIfSet(onDeleted);
 }
 
 } // namespace
 
-void Acceptances::Accept(const AppRequest& request, AcceptedRequest acceptance, engine::Action onDeleted)
+void Acceptances::Accept(const AppRequest& request, AcceptedRequest acceptance)
 {
     if (request.id.empty())
         return;
@@ -123,9 +129,7 @@ void Acceptances::Accept(const AppRequest& request, AcceptedRequest acceptance, 
     }
 
     FacebookManager::Instance().DeleteAcceptedRequest(
-        request.id, [account, id = request.id, onDeleted = std::move(onDeleted)](DeleteOutcome outcome) {
-            OnDeleteOutcome(account, id, outcome, onDeleted);
-        });
+        request.id, [account, id = request.id](DeleteOutcome outcome) { OnDeleteOutcome(account, id, outcome); });
 }
 
 bool Acceptances::IsAccepted(const std::string& requestId)
@@ -158,7 +162,8 @@ void Acceptances::Settlement::operator()(const Json& rawResultData) const
     for (const std::string& id : m_ids)
     {
         const AcceptedRequest* acceptance = saved.Find(id);
-        if (!acceptance || saved.IsDeleting(id))
+        // A list fetched before a deletion may still hold a challenge that it has since found gone.
+        if (!acceptance || acceptance->hasGone || saved.IsDeleting(id))
             continue;
         if (listedIds.contains(id))
             saved.Remove(id);

@@ -19,8 +19,8 @@ struct AppRequest;
 namespace Acceptances
 {
 
-// onDeleted runs after the hand-over, and only when the deletion's own reply says that the request has gone.
-void Accept(const AppRequest& request, AcceptedRequest acceptance, engine::Action onDeleted = {});
+// A challenge whose request has gone waits, saved, for an inbox to close and show it.
+void Accept(const AppRequest& request, AcceptedRequest acceptance);
 
 // Whether the request has been answered, so that it has no row while its fate is unknown.
 bool IsAccepted(const std::string& requestId);
@@ -38,7 +38,7 @@ private:
     std::vector<std::string> m_ids;
 };
 
-// A challenge whose request was found gone after the inbox had closed waits for the next inbox.
+// A challenge whose request has gone waits for the inbox to close, or for the next inbox.
 bool HasGoneChallenge();
 // What ChallengeReceivedScene needs for it, once; empty when none waits, or while the friend lists that tell whether
 // its sender is still a friend have not come.

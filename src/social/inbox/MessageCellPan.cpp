@@ -7,7 +7,6 @@
 #include "social/Friends.h"
 #include "social/gifts/Gift.h"
 #include "social/inbox/Acceptances.h"
-#include "social/inbox/MessageScene.h"
 #include "store/Wares.h"
 
 #include <fmt/format.h>
@@ -56,13 +55,7 @@ void MessageCellPan::ShowChallenge(const FacebookFriendData& sender, int level)
     Friends::ShowPicture(Require<Image>("img_head_icon"), sender.Url);
     Friends::ShowOwnPicture(Require<Image>("img_item_icon"));
 
-    const auto inbox = engine::Handle<Scene>(&OwnerScene()).As<MessageScene>();
-    const SceneData challenge{{"level", level}, {"firstName", sender.FirstName}, {"url", sender.Url}};
-    OfferAnswer(kMainAnswer, "ok", {.kind = std::string(AcceptedRequest::kChallenge), .level = level},
-                [inbox, challenge] {
-                    if (inbox)
-                        inbox->SetChallengeReceivedData(challenge);
-                });
+    OfferAnswer(kMainAnswer, "ok", {.kind = std::string(AcceptedRequest::kChallenge), .level = level});
 }
 
 void MessageCellPan::ShowTicketAsk(const FacebookFriendData& sender)
@@ -111,15 +104,14 @@ void MessageCellPan::ShowIcon(std::string_view imageName, std::string_view sprit
     image->GetNode().Parent()->Require("frame")->SetActive(false);
 }
 
-void MessageCellPan::OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance,
-                                 engine::Action onDeleted)
+void MessageCellPan::OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance)
 {
     const auto widget = Require<engine::Button>(fmt::format("btn_{}", button));
     widget->SetActive(true);
     Require<engine::Label>(fmt::format("txt_{}", button))->SetText(Text(labelKey));
-    Scene::AddButtonAction(widget, [this, acceptance = std::move(acceptance), onDeleted = std::move(onDeleted)] {
+    Scene::AddButtonAction(widget, [this, acceptance = std::move(acceptance)] {
         m_removeRow();
-        Acceptances::Accept(m_request, acceptance, onDeleted);
+        Acceptances::Accept(m_request, acceptance);
     });
 }
 

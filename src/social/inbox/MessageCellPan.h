@@ -22,8 +22,7 @@ private:
     void ShowOther(const FacebookFriendData& sender);
     void ShowTitle(const std::string& title) const;
     void ShowIcon(std::string_view imageName, std::string_view spriteName) const;
-    void OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance,
-                     engine::Action onDeleted = {});
+    void OfferAnswer(std::string_view button, std::string_view labelKey, AcceptedRequest acceptance);
     void Dismiss() const;
 
     AppRequest m_request;

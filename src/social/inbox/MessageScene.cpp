@@ -43,7 +43,6 @@ void MessageScene::Enter(const SceneData& data)
 {
     Popup::Enter(data);
     MainScenePopupStateMachine::Instance().SetIsShowMessageScene(false);
-    m_challengeReceivedData.reset();
     AddButtonAction("btn_close", [this] { OnClose(); });
 
     const InboxContents contents(data.Get<engine::Json>("rawResult"));
@@ -67,10 +66,8 @@ void MessageScene::DidOut()
 
 void MessageScene::OnClose()
 {
-    // One taken here comes first. One found gone since an earlier inbox is taken only now, when the friend lists have
-    // had the longest to come.
-    const std::optional<SceneData> challenge =
-        m_challengeReceivedData ? m_challengeReceivedData : Acceptances::TakeGoneChallenge();
+    // Taken only now, when the friend lists have had the longest to come; one taken here has gone by now, or waits.
+    const std::optional<SceneData> challenge = Acceptances::TakeGoneChallenge();
     Close(!challenge);
     if (challenge)
         SceneManager::Instance().PushScene("ChallengeReceivedScene", *challenge);

@@ -17,9 +17,6 @@ public:
     void Exit() override;
     void DidOut() override;
 
-    // What ChallengeReceivedScene is opened with when the inbox closes.
-    void SetChallengeReceivedData(Vantrel::SceneData data) { m_challengeReceivedData = std::move(data); }
-
 private:
     // A list, so that a row's place in it stays good while others go.
     using Requests = std::list<AppRequest>;
@@ -36,5 +33,4 @@ private:
     engine::ScrollViewRef m_scrollView;
     engine::Owned<Vantrel::DynamicList> m_contentList;
     Requests m_messageDataList; // also those of strangers, which have no row
-    std::optional<Vantrel::SceneData> m_challengeReceivedData;
 };
