@@ -252,6 +252,30 @@ TEST_F(RecordsTest, StoredTimesKeepTheirMomentsWhenTheZoneOrItsSummerTimeChanges
     }
 }
 
+// A reply that the server sends is merged in the frame in which the clocks go back, before that frame has moved the
+// times: the lives, all spent a quarter of an hour before, are full no sooner.
+TEST_F(RecordsTest, AMergeInTheFrameOfAZoneChangeKeepsTheMoments)
+{
+    std::optional<DeviceZone> zone(std::in_place, "America/Los_Angeles");
+    engine::Clock::Instance().SetZone(engine::Clock::ZoneRule());
+    engine::Clock::Instance().Simulate(engine::DateTime(2026, 11, 1, 1, 50));
+    account.LimitTimesToClock();
+    player.SetLifeFullTime(Now());
+    while (player.Lives() > 0)
+        player.DecreaseLife();
+    account.Save(SaveMask::PlayerBaseInfo);
+    const double full = (player.LifeFullTime() - Now()).TotalMinutes();
+
+    Wait(15 * kMinute);
+    ASSERT_EQ(engine::Clock::Instance().UtcOffset().TotalHours(), -8);
+    account.FromJson(Json::Object({{"bucks", 5}}));
+    account.Save(account.MergedRecords());
+    account.LimitTimesToClock();
+    EXPECT_EQ((CurrentAccount().mPlayerBaseInfo().LifeFullTime() - Now()).TotalMinutes(), full - 15);
+    Restart();
+    EXPECT_EQ((CurrentAccount().mPlayerBaseInfo().LifeFullTime() - Now()).TotalMinutes(), full - 15);
+}
+
 // The same for a wait that the server's copy brings: here from a device that is seventeen hours further east.
 TEST_F(RecordsTest, AGateFromTheServerWaitsNoLongerThanItsOwnTime)
 {

@@ -482,6 +482,44 @@ TEST_F(OnlineJourney, AGateSentBeforeAFlightEastOpensOnTime)
     }
 }
 
+// The same gate from Tokyo, and a flight west. In Los Angeles the opening is uploaded, and the game stops before the
+// reply: the server's copy is the one after the flight already, and the next login keeps the moment.
+TEST_F(OnlineJourney, AGateUploadedAfterAFlightWestWithItsReplyLostOpensOnTime)
+{
+    constexpr int kGate = 2;
+    const auto cities = []() -> CityUnlockInfo& { return CurrentAccount().mCityUnlockInfo(); };
+    std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
+    m_options.clock = engine::DateTime(2026, 3, 2, 8);
+    ToTitle();
+    BecomeGuestAtLevel(FirstLevelOf(kGate) - 1);
+    CurrentAccount().mPlayerLevelInfo().UpdateLevel(LevelUnlocked(), 100,
+                                                    DataMgr::Instance().PairsCount(LevelUnlocked()));
+    CurrentAccount().Save(SaveMask::All);
+    GameUtils::SyncProgress(CurrentAccount());
+    WaitForReplies();
+    engine::Clock& clock = engine::Clock::Instance();
+    const engine::DateTime opening = clock.ToUtc(cities().NextCityUnlockTime());
+    ASSERT_GT(opening, clock.UtcNow().AddHours(1));
+
+    const engine::DateTime inLosAngeles = clock.UtcNow().AddHours(-8 + 1);
+    Quit();
+    zone.emplace("America/Los_Angeles");
+    m_options.clock = inLosAngeles;
+    Restart(Stop::Kill);
+    WaitFor("StartScene");
+    ASSERT_EQ(LogIn(), "ok");
+    m_wire.LoseReply("syncData");
+    GameUtils::SyncProgress(CurrentAccount());
+    WaitForReplies();
+    ASSERT_EQ(PlayerOnServer()["nextCityUnlockTime"].AsLong(), cities().NextCityUnlockTime().Ticks());
+
+    Restart(Stop::Kill);
+    WaitFor("StartScene");
+    ASSERT_EQ(LogIn(), "ok");
+    EXPECT_EQ(cities().NextCityUnlockTime().ToString(), engine::Clock::Instance().ToLocal(opening).ToString());
+    EXPECT_FALSE(cities().CanCityUnlock(kGate));
+}
+
 TEST_F(OnlineJourney, EveryDeviceOfAnAccountWaitsAtAGateForTheTimeThatThePlayerWasGiven)
 {
     constexpr int kGate = 2;

@@ -216,7 +216,10 @@ DateTime CityUnlockInfo::MergedOpening(DateTime serverOpening, std::optional<int
         return NextCityUnlockTime();
     if (isWaitingThere && !isWaitingHere)
         return serverOpening;
-    // The server's copy may be this device's own, sent before a flight or a change of summer time.
+    // The server's copy may be this device's own, sent before a flight or a change of summer time. One that is the
+    // opening as it stands was sent after them, and only its reply was lost.
+    if (serverOpening == NextCityUnlockTime())
+        return serverOpening;
     return std::min(NextCityUnlockTime(), serverOpening + m_unsentZoneChange);
 }
 

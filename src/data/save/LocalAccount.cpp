@@ -239,6 +239,10 @@ Json LocalAccount::ToJson()
 
 bool LocalAccount::FromJson(const Json& json)
 {
+    // A reply can come in the frame in which the zone or its summer time has changed, before that frame has moved the
+    // times: merged and limited at the offset in force, they would be moved once more afterwards. Every record that
+    // moves is one that the save after the merge includes.
+    FollowZone();
     bool isWhole = json.IsObject();
     for (AccountRecord* record : m_records->InMergeOrder())
         isWhole &= record->FromJson(json);

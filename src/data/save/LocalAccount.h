@@ -61,8 +61,8 @@ public:
 
     // The level and city progress for the game server; marks the pending levels as sent.
     engine::Json ToJson();
-    // Merges the server's player object and saves nothing; its times are limited as above. A record whose share of it
-    // is malformed stays as it was, and the result is false.
+    // Merges the server's player object and saves nothing; the times are moved and limited as above. A record whose
+    // share of it is malformed stays as it was, and the result is false.
     bool FromJson(const engine::Json& json);
     // The records that FromJson can change, for the save that follows it.
     SaveMask MergedRecords() const;
