@@ -112,6 +112,18 @@ protected:
         PassLevelsOnServer(level);
     }
 
+    // A guest who has just passed the last level before the gate, uploaded: the moment at which it opens, in UTC.
+    engine::DateTime WaitAtGate(int gate)
+    {
+        BecomeGuestAtLevel(FirstLevelOf(gate) - 1);
+        CurrentAccount().mPlayerLevelInfo().UpdateLevel(LevelUnlocked(), 100,
+                                                        DataMgr::Instance().PairsCount(LevelUnlocked()));
+        CurrentAccount().Save(SaveMask::All);
+        GameUtils::SyncProgress(CurrentAccount());
+        WaitForReplies();
+        return engine::Clock::Instance().ToUtc(CurrentAccount().mCityUnlockInfo().NextCityUnlockTime());
+    }
+
     void PassLevelsOnServer(int level)
     {
         for (int won = 0; won < level; ++won)
@@ -444,7 +456,6 @@ TEST_F(OnlineJourney, SecondDeviceGetsTheProgressOfTheSameSocialAccount)
     EXPECT_EQ(Coins(), coins);
 }
 
-// A phone, a tablet and a fresh install of one account meet two gates, and each device in turn is ahead or behind.
 // The game server has the gate's opening as it was sent from Los Angeles, in the local time of there. A flight east, a
 // login in Tokyo: the gate opens at the moment that it was given, before and after the next upload.
 TEST_F(OnlineJourney, AGateSentBeforeAFlightEastOpensOnTime)
@@ -454,14 +465,8 @@ TEST_F(OnlineJourney, AGateSentBeforeAFlightEastOpensOnTime)
     std::optional<DeviceZone> zone(std::in_place, "America/Los_Angeles");
     m_options.clock = engine::DateTime(2026, 3, 2, 20);
     ToTitle();
-    BecomeGuestAtLevel(FirstLevelOf(kGate) - 1);
-    CurrentAccount().mPlayerLevelInfo().UpdateLevel(LevelUnlocked(), 100,
-                                                    DataMgr::Instance().PairsCount(LevelUnlocked()));
-    CurrentAccount().Save(SaveMask::All);
-    GameUtils::SyncProgress(CurrentAccount());
-    WaitForReplies();
+    const engine::DateTime opening = WaitAtGate(kGate);
     engine::Clock& clock = engine::Clock::Instance();
-    const engine::DateTime opening = clock.ToUtc(cities().NextCityUnlockTime());
     ASSERT_EQ(PlayerOnServer()["nextCityUnlockTime"].AsLong(), cities().NextCityUnlockTime().Ticks());
     ASSERT_GT(opening, clock.UtcNow().AddHours(1));
 
@@ -491,14 +496,8 @@ TEST_F(OnlineJourney, AGateUploadedAfterAFlightWestWithItsReplyLostOpensOnTime)
     std::optional<DeviceZone> zone(std::in_place, "Asia/Tokyo");
     m_options.clock = engine::DateTime(2026, 3, 2, 8);
     ToTitle();
-    BecomeGuestAtLevel(FirstLevelOf(kGate) - 1);
-    CurrentAccount().mPlayerLevelInfo().UpdateLevel(LevelUnlocked(), 100,
-                                                    DataMgr::Instance().PairsCount(LevelUnlocked()));
-    CurrentAccount().Save(SaveMask::All);
-    GameUtils::SyncProgress(CurrentAccount());
-    WaitForReplies();
+    const engine::DateTime opening = WaitAtGate(kGate);
     engine::Clock& clock = engine::Clock::Instance();
-    const engine::DateTime opening = clock.ToUtc(cities().NextCityUnlockTime());
     ASSERT_GT(opening, clock.UtcNow().AddHours(1));
 
     const engine::DateTime inLosAngeles = clock.UtcNow().AddHours(-8 + 1);
@@ -520,6 +519,7 @@ TEST_F(OnlineJourney, AGateUploadedAfterAFlightWestWithItsReplyLostOpensOnTime)
     EXPECT_FALSE(cities().CanCityUnlock(kGate));
 }
 
+// A phone, a tablet and a fresh install of one account meet two gates, and each device in turn is ahead or behind.
 TEST_F(OnlineJourney, EveryDeviceOfAnAccountWaitsAtAGateForTheTimeThatThePlayerWasGiven)
 {
     constexpr int kGate = 2;
