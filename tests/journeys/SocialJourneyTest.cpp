@@ -776,6 +776,15 @@ protected:
         EXPECT_THAT(Popups(), Not(Contains("ChallengeReceivedScene")));
     }
 
+    // Closing the inbox shows Yuna's challenge, which is then closed too.
+    void CloseTheInboxToYunasChallenge()
+    {
+        Tap("btn_close");
+        WaitFor("ChallengeReceivedScene");
+        EXPECT_EQ(TextOf("txt_name"), "Yuna");
+        Tap("btn_close");
+    }
+
     // Then the inbox holds nothing more, and closing it shows the challenge.
     void ExpectAllHandedOverOnce()
     {
@@ -795,10 +804,7 @@ protected:
 
             WaitFor("MessageScene");
             EXPECT_THAT(TextsOf("txt_message_title"), IsEmpty());
-            Tap("btn_close");
-            WaitFor("ChallengeReceivedScene");
-            EXPECT_EQ(TextOf("txt_name"), "Yuna");
-            Tap("btn_close");
+            CloseTheInboxToYunasChallenge();
             Restart();
             PressPlay();
         }
@@ -933,10 +939,7 @@ TEST_F(UnansweredDeletions, AChallengeDeletedWhileNoInboxCanShowItShowsOnceAtThe
         Restart(Stop::Kill);
         PressPlay();
         WaitFor("MessageScene");
-        Tap("btn_close");
-        WaitFor("ChallengeReceivedScene");
-        EXPECT_EQ(TextOf("txt_name"), "Yuna");
-        Tap("btn_close");
+        CloseTheInboxToYunasChallenge();
 
         Restart();
         PressPlay();
